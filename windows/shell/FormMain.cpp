@@ -1,0 +1,136 @@
+#include "shell/FormMain.h"
+
+#include "kit/EventLoop.h"
+#include "kit/MessageBox.h"
+#include "shell/Base64.h"
+#include "shell/DebugLog.h"
+#include "shell/Settings.h"
+
+#include <cstdlib>
+#include <ctime>
+
+TFormMain::TFormMain(platform::Services& services, ThreadWindows& threadWindows,
+                     MainFormSeams seams)
+    : kit::Form("TFormMain"), services_(services), threadWindows_(threadWindows),
+      seams_(std::move(seams)) {
+    seams_.fillMissing();
+    EdtEncodeSupervisorCode.hide();
+    btnEncode.hide();
+    onShow = [this] { FormShow(); };
+    onClose = [this](kit::CloseAction&) { FormClose(); };
+    onKeyDown = [this](int& key) { FormKeyDown(key); };
+    setKeyPreview(true);
+    TimerFormMainShow.onTimer = [this] { TimerFormMainShowTimer(); };
+}
+
+bool TFormMain::FormCreate() {
+    const auto warn = [](const std::string& text) {
+        kit::messageBox(text, "", {kit::MessageIcon::Warning, kit::MessageButtons::Ok});
+    };
+    if (DetectOs(services_.systemInfo, os, warn) != OsVerdict::Supported) return false;
+    setCaption(kApplicationTitle);
+    siteSurveyMessageId = services_.singleInstance.registerMessage(kSiteSurveyMessageName);
+    enableDeviceOnRequest();
+    if (!seams_.initializeWinsock()) {
+        kit::messageBox("WSAStartup Failed!", kApplicationTitle,
+                        {kit::MessageIcon::Warning, kit::MessageButtons::Ok});
+        return false;
+    }
+    closing = false;
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    seams_.refreshAdapters();
+    pendingAction = kPendingOpenSiteSurvey;
+    subclassHelperWindows(threadWindows_, subclassTable);
+    return true;
+}
+
+void TFormMain::enableDeviceOnRequest() {
+    auto key = services_.registry.openKey(platform::RegistryHive::CurrentUser, kSettingsKeyPath,
+                                          platform::RegistryAccess::Full);
+    if (!key || key->readString("EnableDevice") != std::optional<std::string>("1")) return;
+    seams_.setDeviceEnabled("usb_rndisx", true);
+    key->writeString("EnableDevice", "0");
+}
+
+void TFormMain::FormShow() {
+    seams_.loadEnglishTexts();
+    seams_.languageSwitch();
+    if (os.osClass == OS_VISTA || os.osClass == OS_WIN7) seams_.startNativeWifi();
+    hostRole = HOST_ROLE_NOT_HOST;
+    readHostIdentity();
+    TimerFormMainShow.setEnabled(true);
+}
+
+void TFormMain::readHostIdentity() {
+    const std::string systemDirectory = services_.systemInfo.systemDirectory();
+    hostIdentity = services_.systemInfo.volumeSerialNumber(systemDirectory.substr(0, 3)).value_or(0);
+}
+
+void TFormMain::TimerFormMainShowTimer() {
+    TimerFormMainShow.setEnabled(false);
+    DebugLog("FormAdministration->Show2");
+    seams_.showAdministration();
+    seams_.decideHostRole();
+    seams_.checkUtilityVersion();
+    seams_.offerProfileImport();
+    if (hostRole == HOST_ROLE_HOST) seams_.startHostSession();
+    if (pendingAction == kPendingOpenSiteSurvey) seams_.trayIconClick();
+}
+
+void TFormMain::FormClose() {
+    DebugLog("(FormClose)Entering...");
+    if (hostRole == HOST_ROLE_HOST) seams_.sendLogout();
+    closing = true;
+    seams_.stopSiteSurveyTimer();
+    TimerGetAdapterInfo.setEnabled(false);
+    TimerNotification.setEnabled(false);
+    TimerConnectPathwise.setEnabled(false);
+    if (os.osClass == OS_VISTA || os.osClass == OS_WIN7) seams_.closeNativeWifi();
+    seams_.cleanSocket();
+    restoreHelperWindows(threadWindows_, subclassTable);
+    DebugLog("(FormClose)Leaving...");
+}
+
+void TFormMain::FormKeyDown(int& key) {
+    if (key == kVkEscape) close();
+}
+
+void TFormMain::EncodeSupervisorCode(const std::string& supervisorCode) {
+    EdtEncodeSupervisorCode.setText(Base64Encode(supervisorCode, true));
+}
+
+bool TFormMain::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
+    if (message != 0 && message == siteSurveyMessageId) {
+        seams_.trayIconClick();
+        return false; // the form's normal handling still sees it
+    }
+    if (message == kWmQueryEndSession) {
+        result = 1;
+        endSession();
+        return true;
+    }
+    if (message == kWmDeviceChange) {
+        seams_.deviceChange(wParam, lParam);
+        result = 1;
+        return true;
+    }
+    return false;
+}
+
+void TFormMain::endSession() {
+    if (os.osClass <= 9) {
+        kit::quit(0);
+        return;
+    }
+    if (kit::Form* advanced = kit::findForm("TFormAdvanced")) advanced->close();
+    kit::Form* survey = kit::findForm("TFormSiteSurvey");
+    if (survey && survey->visible()) {
+        DebugLog("FormSiteSurvey->Close2");
+        survey->close();
+    }
+}
+
+void TFormMain::ApplicationEvents1Deactivate() {
+    // An open popup menu closes when the user clicks elsewhere.
+    kit::post([this] { spSkinPopupMenu1.closePopup(); });
+}

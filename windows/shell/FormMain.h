@@ -1,0 +1,72 @@
+#pragma once
+// The hidden main form: created first, shown once and hidden at once, then the owner of what the
+// other windows share for the whole run.
+#include "kit/Button.h"
+#include "kit/Edit.h"
+#include "kit/Form.h"
+#include "kit/PopupMenu.h"
+#include "kit/Timer.h"
+#include "kit/TrayIcon.h"
+#include "platform/Services.h"
+#include "shell/HelperWindows.h"
+#include "shell/MainFormSeams.h"
+#include "shell/OsDetection.h"
+
+#include <cstdint>
+
+constexpr char kApplicationTitle[] = "Pathwise";
+constexpr char kSiteSurveyMessageName[] = "LinkdeskSiteSurvey";
+constexpr int kVkEscape = 27;
+constexpr uint32_t kWmQueryEndSession = 0x0011;
+constexpr uint32_t kWmDeviceChange = 0x0219;
+
+enum HostRole { HOST_ROLE_HOST = 0, HOST_ROLE_NOT_HOST = 1, HOST_ROLE_CHECK_FAILED = 2 };
+constexpr int kPendingOpenSiteSurvey = 7;
+
+class TFormMain : public kit::Form {
+public:
+    TFormMain(platform::Services& services, ThreadWindows& threadWindows, MainFormSeams seams);
+
+    // Creation steps; false when the program must end with exit code 1.
+    bool FormCreate();
+    void FormShow();
+    void TimerFormMainShowTimer();
+    void FormClose();
+    void FormKeyDown(int& key);
+    // The base64 form of the supervisor code dialog's code, for the login command.
+    void EncodeSupervisorCode(const std::string& supervisorCode);
+    // The main form's window messages that are not the kit's own; true when handled.
+    bool WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result);
+    void ApplicationEvents1Deactivate();
+
+    kit::Edit EdtEncodeSupervisorCode{*this, "EdtEncodeSupervisorCode"};
+    kit::Button btnEncode{*this, "btnEncode"};
+    kit::PopupMenu spSkinPopupMenu1{*this, "spSkinPopupMenu1"};
+    kit::TrayIcon spTrayIcon1{*this, "spTrayIcon1"};
+
+    kit::Timer TimerGetAdapterInfo{5000};
+    kit::Timer TimerNotification{6000};
+    kit::Timer TimerShowApproveNotice{100};
+    kit::Timer TimerMoveApproveNotice{100};
+    kit::Timer TimerFormMainShow{100};
+    kit::Timer TimerSiteSurveyState{1000};
+    kit::Timer TimerConnectPathwise{10000};
+    kit::Timer TimerSearch_CDROM{1000};
+
+    OsState os;
+    bool closing = false;
+    uint32_t siteSurveyMessageId = 0;
+    uint32_t hostIdentity = 0;
+    int hostRole = HOST_ROLE_HOST;
+    int pendingAction = 0;
+    WindowSubclassTable subclassTable;
+
+private:
+    void enableDeviceOnRequest();
+    void readHostIdentity();
+    void endSession();
+
+    platform::Services& services_;
+    ThreadWindows& threadWindows_;
+    MainFormSeams seams_;
+};
