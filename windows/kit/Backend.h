@@ -1,0 +1,52 @@
+#pragma once
+// The seam between the model and what shows it. The model calls the backend on the UI thread
+// whenever something visible changes; the backend mirrors it (the Win32 backend into real
+// windows) and may feed user input back through the controls' entry points. It also supplies
+// the native side of the event loop in real time.
+#include "kit/MessageBox.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kit {
+
+class Control;
+class Form;
+class PopupMenu;
+class TrayIcon;
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+
+    virtual void formCreated(Form&) {}
+    virtual void formChanged(Form&) {} // caption, bounds
+    virtual void formShown(Form&) {}
+    virtual void formHidden(Form&) {}
+    virtual void formDestroyed(Form&) {}
+    virtual void modalStarted(Form&) {}
+    virtual void controlCreated(Control&) {} // before the derived part is built
+    virtual void controlChanged(Control&) {}
+    virtual void controlDestroyed(Control&) {}
+    virtual void focusChanged(Form&, Control*) {}
+
+    virtual void popupShown(PopupMenu&, int /*x*/, int /*y*/) {}
+    virtual void popupClosed(PopupMenu&) {}
+    virtual void balloonShown(TrayIcon&) {}
+    virtual void busyChanged(bool /*busy*/) {}
+
+    virtual ModalResult messageBox(const std::string& text, const std::string& caption,
+                                   MessageKind kind) = 0;
+
+    // Handles native input once.
+    virtual void processNative() {}
+    // Waits at most `timeoutMs` for wake() from any thread; true when woken.
+    virtual bool waitForWork(uint32_t timeoutMs) = 0;
+    virtual void wake() = 0;
+};
+
+// The backend in use; the headless backend until another one is set (null restores it).
+Backend& backend();
+void setBackend(Backend* backend);
+
+} // namespace kit

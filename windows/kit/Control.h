@@ -1,0 +1,78 @@
+#pragma once
+// What every control has: a name (the form member's name, for lookup by tests and by the
+// Win32 backend), its owner form, an optional parent control, the common state and the
+// common event slots. Controls live on the UI thread only; workers use kit::post.
+#include <functional>
+#include <string>
+
+namespace kit {
+
+class Form;
+
+class Control {
+  public:
+    Control(Form& form, std::string name, Control* parent = nullptr);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    Form& form() const { return form_; }
+    Control* parent() const { return parent_; }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    // Visible itself and inside visible parents (the form's own visibility aside).
+    bool showing() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    const std::string& hint() const { return hint_; }
+    void setHint(const std::string& hint);
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& caption);
+    bool bold() const { return bold_; }
+    void setBold(bool bold);
+
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setBounds(int left, int top, int width, int height);
+    void setLeft(int left) { setBounds(left, top_, width_, height_); }
+    void setTop(int top) { setBounds(left_, top, width_, height_); }
+    void setWidth(int width) { setBounds(left_, top_, width, height_); }
+    void setHeight(int height) { setBounds(left_, top_, width_, height); }
+
+    void setFocus();
+    bool focused() const;
+
+    // A user's click: runs onClick when the control is enabled. Returns whether it ran.
+    virtual bool click();
+    // A key that reached this control; a handler sets the key to 0 to swallow it.
+    virtual void keyDown(int& key);
+
+    std::function<void()> onClick;
+    std::function<void(int& key)> onKeyDown;
+
+  protected:
+    // Tells the backend that the state changed.
+    void changed();
+
+  private:
+    Form& form_;
+    std::string name_;
+    Control* parent_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool bold_ = false;
+    std::string hint_;
+    std::string caption_;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace kit

@@ -1,0 +1,64 @@
+#pragma once
+// The UI thread's event loop: posted work, timers, waits that keep the windows alive, worker
+// threads and the busy cursor.
+//
+// Time comes from the real tick count, or from a virtual clock that tests install with
+// kit::testing::VirtualTime. Under the virtual clock:
+//  - the UI thread moves the clock itself: pumpWait/sleepMs advance it (with the pump flag set,
+//    timers and posts run at their due times on the way), and modal loops, run() and
+//    waitForWorkers() jump to the next due timer when nothing else can happen;
+//  - a worker thread never moves the clock: its pumpWait/sleepMs block until the clock has
+//    passed the worker's deadline, which the UI thread or the test advances. So a worker's
+//    wait costs no real time;
+//  - when the clock wakes a worker, the UI thread lets it run until it waits again or ends
+//    before it goes on, so a worker acts before the UI timers due at the same moment. A worker
+//    that stays silent for half a second of real time (say, blocked on a lock the UI thread
+//    holds) is not waited for any longer, so nothing deadlocks.
+#include <cstdint>
+#include <functional>
+
+namespace kit {
+
+// Runs `work` on the UI thread, after work posted before it. Safe from any thread.
+void post(std::function<void()> work);
+
+// True on the thread that runs the loop (the thread that started the program, or the test
+// thread that installed the virtual clock).
+bool isUiThread();
+
+// Milliseconds, wrapping like GetTickCount; virtual under kit::testing::VirtualTime.
+uint32_t tickCount();
+
+// Runs the posts pending now and the timers that are due, once. On a worker thread it does
+// nothing: workers have no messages of their own.
+void processMessages();
+
+// Waits until more than `ms` milliseconds have passed. With `pump` set, the UI thread runs
+// posts and timers every 10 ms meanwhile (so anything may have happened when it returns);
+// without it the thread sleeps. Workers always just sleep.
+void pumpWait(uint32_t ms, bool pump);
+
+// Waits at least `ms` milliseconds without running anything.
+void sleepMs(uint32_t ms);
+
+// Starts a worker thread. The kit counts the workers still running.
+void startThread(std::function<void()> body);
+int runningWorkerCount();
+// UI thread: runs the loop until no worker is left, at most `timeoutMs` (virtual milliseconds
+// under the virtual clock). True when all workers have ended.
+bool waitForWorkers(uint32_t timeoutMs = 60000);
+
+// Runs the loop until quit() and returns its code. quit() also ends any modal loop.
+int run();
+// Ends run() with `code`; safe from any thread.
+void quit(int code);
+// True between quit() and the end of run().
+bool quitRequested();
+
+// The busy (hourglass) cursor is shown while the count is above zero. Calls must be paired;
+// an endBusy() with nothing begun is ignored. Safe from any thread.
+void beginBusy();
+void endBusy();
+int busyCount();
+
+} // namespace kit

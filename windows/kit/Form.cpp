@@ -1,0 +1,161 @@
+#include "kit/Form.h"
+
+#include "kit/Backend.h"
+#include "kit/Control.h"
+#include "kit/EventLoop.h"
+#include "kit/Loop.h"
+
+#include <algorithm>
+
+namespace kit {
+
+namespace {
+
+struct Registry {
+    std::vector<Form*> forms;
+    Form* mainForm = nullptr;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+} // namespace
+
+Form::Form(std::string className) : className_(std::move(className)) {
+    registry().forms.push_back(this);
+    backend().formCreated(*this);
+}
+
+Form::~Form() {
+    backend().formDestroyed(*this);
+    Registry& all = registry();
+    all.forms.erase(std::remove(all.forms.begin(), all.forms.end(), this), all.forms.end());
+    if (all.mainForm == this) all.mainForm = nullptr;
+}
+
+void Form::setCaption(const std::string& caption) {
+    if (caption_ == caption) return;
+    caption_ = caption;
+    backend().formChanged(*this);
+}
+
+void Form::setBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    backend().formChanged(*this);
+}
+
+void Form::show() {
+    if (visible_) return;
+    visible_ = true;
+    backend().formShown(*this);
+    if (onShow) onShow();
+}
+
+void Form::hide() {
+    if (!visible_) return;
+    visible_ = false;
+    backend().formHidden(*this);
+    if (onHide) onHide();
+}
+
+bool Form::runCloseEvents() {
+    bool canClose = true;
+    if (onCloseQuery) onCloseQuery(canClose);
+    if (!canClose) return false;
+    CloseAction action = CloseAction::Hide;
+    if (onClose) onClose(action);
+    return action != CloseAction::None;
+}
+
+void Form::close() {
+    if (modal_) {
+        // The modal loop runs the close events when it sees the result.
+        setModalResult(mrCancel);
+        return;
+    }
+    if (!runCloseEvents()) return;
+    hide();
+    if (mainForm() == this) quit(0);
+}
+
+ModalResult Form::showModal() {
+    if (modal_) return mrNone;
+    modal_ = true;
+    modalResult_ = mrNone;
+    show();
+    backend().modalStarted(*this);
+    Loop& loop = Loop::instance();
+    for (;;) {
+        loop.runUntil([this, &loop] { return modalResult_ != mrNone || loop.quitRequested(); });
+        if (loop.quitRequested()) {
+            if (modalResult_ == mrNone) modalResult_ = mrCancel;
+            break;
+        }
+        if (runCloseEvents()) break;
+        modalResult_ = mrNone; // the close events keep the dialog open
+    }
+    modal_ = false;
+    hide();
+    return modalResult_;
+}
+
+void Form::setModalResult(ModalResult result) {
+    modalResult_ = result;
+    if (modal_) backend().wake();
+}
+
+void Form::keyDown(int key) {
+    if (keyPreview_ && onKeyDown) {
+        onKeyDown(key);
+        if (key == 0) return;
+    }
+    if (focused_) {
+        focused_->keyDown(key);
+        return;
+    }
+    if (!keyPreview_ && onKeyDown) onKeyDown(key);
+}
+
+void Form::setFocusedControl(Control* control) {
+    if (focused_ == control) return;
+    focused_ = control;
+    backend().focusChanged(*this, control);
+}
+
+Control* Form::findControl(const std::string& name) const {
+    for (Control* control : controls_)
+        if (control->name() == name) return control;
+    return nullptr;
+}
+
+void Form::addControl(Control& control) {
+    controls_.push_back(&control);
+}
+
+void Form::removeControl(Control& control) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
+    if (focused_ == &control) focused_ = nullptr;
+}
+
+void setMainForm(Form* form) {
+    registry().mainForm = form;
+}
+Form* mainForm() {
+    return registry().mainForm;
+}
+const std::vector<Form*>& forms() {
+    return registry().forms;
+}
+
+Form* findForm(const std::string& className) {
+    for (Form* form : registry().forms)
+        if (form->className() == className) return form;
+    return nullptr;
+}
+
+} // namespace kit

@@ -1,0 +1,100 @@
+#pragma once
+// A window of the utility. The app derives one class per window (TFormMain, TFormSiteSurvey,
+// ...) and holds its controls as members, each constructed with the form and its name. Forms
+// live on the UI thread only.
+#include "kit/ModalResult.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+class Control;
+
+enum class CloseAction { None, Hide };
+
+class Form {
+  public:
+    // `className` is the window class the Win32 backend registers, e.g. "TFormSiteSurvey".
+    explicit Form(std::string className);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& className() const { return className_; }
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& caption);
+
+    bool visible() const { return visible_; }
+    // Shows the form (runs onShow when it was hidden).
+    void show();
+    void hide();
+    // Runs onCloseQuery, then onClose, then hides. On a modal form it ends the modal loop with
+    // mrCancel (the loop runs the close events). Closing the main form ends run() with 0.
+    void close();
+
+    // Shows the form and runs a nested loop (timers and posts keep running) until the modal
+    // result is set and the close events allow it, or quit() is called (mrCancel). Returns the
+    // result; the form is hidden again. A form already in its modal loop returns mrNone.
+    ModalResult showModal();
+    bool modal() const { return modal_; }
+    ModalResult modalResult() const { return modalResult_; }
+    void setModalResult(ModalResult result);
+
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setBounds(int left, int top, int width, int height);
+
+    // With key preview the form's onKeyDown sees keys before the focused control.
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+    // A key pressed while the form is active (entry point for the backend and tests).
+    void keyDown(int key);
+
+    Control* focusedControl() const { return focused_; }
+    void setFocusedControl(Control* control);
+
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* findControl(const std::string& name) const;
+    template <class T> T* find(const std::string& name) const {
+        return dynamic_cast<T*>(findControl(name));
+    }
+
+    std::function<void()> onShow;
+    std::function<void()> onHide;
+    std::function<void(bool& canClose)> onCloseQuery;
+    std::function<void(CloseAction& action)> onClose;
+    std::function<void(int& key)> onKeyDown;
+
+  private:
+    friend class Control;
+    void addControl(Control& control);
+    void removeControl(Control& control);
+    // Runs the close events; false when they keep the form open.
+    bool runCloseEvents();
+
+    std::string className_;
+    std::string caption_;
+    bool visible_ = false;
+    bool modal_ = false;
+    bool keyPreview_ = false;
+    ModalResult modalResult_ = mrNone;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    Control* focused_ = nullptr;
+    std::vector<Control*> controls_;
+};
+
+// The application's main form: closing it ends the loop. Forms register themselves in
+// creation order; findForm looks one up by class name.
+void setMainForm(Form* form);
+Form* mainForm();
+const std::vector<Form*>& forms();
+Form* findForm(const std::string& className);
+
+} // namespace kit

@@ -1,0 +1,92 @@
+#pragma once
+// A report-style list: columns, and rows of a caption plus sub-items. Rows change through the
+// list so that the backend hears of it. Selecting runs onSelectItem for every row whose
+// selection changes (the old row first); code and user selection alike.
+#include "kit/Control.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+struct ListColumn {
+    std::string caption;
+    int width = 50;
+};
+
+struct ListItem {
+    std::string caption;
+    std::vector<std::string> subItems;
+    int imageIndex = -1;
+    bool checked = false;
+    intptr_t data = 0;
+};
+
+class ListView : public Control {
+  public:
+    using Control::Control;
+
+    const std::vector<ListColumn>& columns() const { return columns_; }
+    void addColumn(const std::string& caption, int width);
+    void setColumnCaption(int column, const std::string& caption);
+
+    bool checkBoxes() const { return checkBoxes_; }
+    void setCheckBoxes(bool on);
+    bool multiSelect() const { return multiSelect_; }
+    void setMultiSelect(bool on) { multiSelect_ = on; }
+
+    int count() const { return static_cast<int>(rows_.size()); }
+    const ListItem& item(int index) const;
+    // Adds a row at the end and returns its index.
+    int addItem(ListItem item);
+    void insertItem(int index, ListItem item);
+    // Replaces a row's content; its selection stays.
+    void setItem(int index, ListItem item);
+    void setCaption(int index, const std::string& caption);
+    // Sub-item `sub` (0 is the second column); missing sub-items are added empty.
+    void setSubItem(int index, int sub, const std::string& text);
+    // The text of a column: the caption for 0, else the sub-item (empty when missing).
+    std::string cellText(int index, int column) const;
+    void setChecked(int index, bool checked);
+    void setImageIndex(int index, int imageIndex);
+    void removeItem(int index);
+    void clear();
+
+    // First selected row, or -1.
+    int selectedIndex() const;
+    std::vector<int> selectedIndices() const;
+    bool isSelected(int index) const;
+    // Selects one row only (-1: none).
+    void selectOnly(int index);
+    // Adds or removes one row; without multi-select, selecting clears the others.
+    void setSelected(int index, bool selected);
+    int itemFocused() const { return itemFocused_; }
+    void setItemFocused(int index);
+
+    // User entry points: a click or double click on a row selects and focuses it first; a
+    // click on a row's tick box toggles it.
+    void clickItem(int index);
+    void dblClickItem(int index);
+    void toggleCheck(int index);
+
+    std::function<void(int index, bool selected)> onSelectItem;
+    std::function<void()> onDblClick;
+    std::function<void(int index)> onItemChecked;
+
+  private:
+    struct Row {
+        ListItem item;
+        bool selected = false;
+    };
+    void changeSelection(int index, bool selected);
+
+    std::vector<ListColumn> columns_;
+    std::vector<Row> rows_;
+    bool checkBoxes_ = false;
+    bool multiSelect_ = false;
+    int itemFocused_ = -1;
+};
+
+} // namespace kit

@@ -1,0 +1,63 @@
+#include "ui/FormTexts.h"
+
+#include "kit/Edit.h"
+#include "kit/Form.h"
+#include "kit/ListView.h"
+#include "ui/KeyTable.h"
+#include "ui/TextSinks.h"
+
+namespace ui {
+
+namespace {
+
+ControlTexts::Setter controlSetter(kit::Control& control, TargetKind kind) {
+    switch (kind) {
+    case TargetKind::Caption:
+        return [&control](const std::string& text) { control.setCaption(text); };
+    case TargetKind::Hint:
+        return [&control](const std::string& text) { control.setHint(text); };
+    case TargetKind::Text:
+        if (auto* edit = dynamic_cast<kit::Edit*>(&control))
+            return [edit](const std::string& text) { edit->setText(text); };
+        return nullptr;
+    case TargetKind::Column0:
+    case TargetKind::Column1:
+    case TargetKind::Column2:
+        if (auto* list = dynamic_cast<kit::ListView*>(&control)) {
+            const int column = static_cast<int>(kind) - static_cast<int>(TargetKind::Column0);
+            return [list, column](const std::string& text) {
+                if (column < static_cast<int>(list->columns().size()))
+                    list->setColumnCaption(column, text);
+            };
+        }
+        return nullptr;
+    case TargetKind::Catalogue:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void bindTarget(ControlTexts& texts, kit::Form& form, const TextTarget& target) {
+    if (target.form != form.className()) return;
+    if (target.control.empty()) {
+        texts.bind(target.form, target.control, target.kind,
+                   [&form](const std::string& text) { form.setCaption(text); });
+        return;
+    }
+    kit::Control* control = form.findControl(target.control);
+    if (!control) return;
+    if (auto setter = controlSetter(*control, target.kind))
+        texts.bind(target.form, target.control, target.kind, std::move(setter));
+}
+
+} // namespace
+
+void bindFormTexts(ControlTexts& texts, kit::Form& form) {
+    for (const auto& key : textKeys())
+        for (const auto& target : key.targets)
+            bindTarget(texts, form, target);
+    for (const auto& caption : startupCaptions())
+        bindTarget(texts, form, caption.first);
+}
+
+} // namespace ui

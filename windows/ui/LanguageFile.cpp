@@ -1,0 +1,67 @@
+#include "ui/LanguageFile.h"
+
+#include "ui/LanguageFileLines.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+std::optional<std::vector<uint8_t>> readBytes(const std::string& path) {
+    std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file),
+                                std::istreambuf_iterator<char>());
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+const TextKey* keyOfLine(const std::string& line) {
+    for (const auto& key : textKeys())
+        if (startsWith(line, key.key + "=")) return &key;
+    return nullptr;
+}
+
+} // namespace
+
+std::string languageValue(const std::string& rest) {
+    std::string value = rest;
+    if (!value.empty() && value.back() == '\n') {
+        value.pop_back();
+        if (!value.empty() && value.back() == '\r') value.pop_back();
+    }
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == 'n') {
+            text += '\n';
+            ++i;
+        } else {
+            text += value[i];
+        }
+    }
+    return text;
+}
+
+bool loadSection(const std::string& path, const std::string& tag, const ApplyText& apply) {
+    const auto bytes = readBytes(path);
+    if (!bytes) return false;
+    const auto lines = languageFileLines(*bytes);
+    auto line = lines.begin();
+    while (line != lines.end() && !startsWith(*line, tag))
+        ++line;
+    if (line == lines.end()) return false;
+    for (++line; line != lines.end() && !startsWith(*line, tag); ++line) {
+        if (const TextKey* key = keyOfLine(*line))
+            apply(*key, languageValue(line->substr(key->key.size() + 1)));
+    }
+    return true;
+}
+
+} // namespace ui

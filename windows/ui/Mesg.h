@@ -1,0 +1,66 @@
+#pragma once
+// The progress notice: a text, a gauge and OK, driven by one of four timers (reset, firmware
+// upload, applying a setting, waiting for the link to the router).
+#include "kit/Button.h"
+#include "kit/Form.h"
+#include "kit/Gauge.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
+#include "ui/MessageCatalogue.h"
+#include "ui/NoticeFlags.h"
+#include "ui/NoticeHost.h"
+#include "ui/PendingAction.h"
+
+#include <string>
+
+namespace ui {
+
+class TFormMesg3;
+
+class TFormMesg : public kit::Form {
+  public:
+    TFormMesg(const MessageCatalogue& catalogue, NoticeFlags& flags, PendingActions& pending,
+              NoticeHost& host);
+
+    // The connect wait hands over to this notice when it runs out.
+    void setConnectionTroubleNotice(TFormMesg3& notice) { mesg3_ = &notice; }
+
+    // Gauge at 0 and shown, OK hidden, the timer started, the notice shown non-modal.
+    void showProgress(const std::string& text, kit::Timer& timer);
+    void startReset();
+    void startFirmwareUpload();
+    // Started by the device link check when the router cannot be reached.
+    void startConnectWait();
+
+    void TimerProgressTimer();
+    void TimerProgressFWTimer();
+    void TimerProgressApplyTimer();
+    void TimerProgressConnectTimer();
+    void FormShow();
+    void FormClose();
+    void btnOKClick();
+    void FormKeyDown(int& key);
+
+    kit::Label LabMsg1;
+    kit::Gauge spSkinGauge1;
+    kit::Button btnOK;
+    kit::Timer TimerProgress;
+    kit::Timer TimerProgressFW;
+    kit::Timer TimerProgressApply;
+    kit::Timer TimerProgressConnect;
+    int resetTicks = 0;
+    int firmwareTicks = 0;
+
+  private:
+    void advanceGauge();
+    // Stops `timer` and leaves `text` with OK for the user.
+    void finish(kit::Timer& timer, Msg text);
+
+    const MessageCatalogue& catalogue_;
+    NoticeFlags& flags_;
+    PendingActions& pending_;
+    NoticeHost& host_;
+    TFormMesg3* mesg3_ = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,89 @@
+#pragma once
+// The message dialog: an icon, a text and a button set chosen by which catalogue message it
+// shows; Yes, No, OK and Retry act on that message.
+#include "kit/Button.h"
+#include "kit/CheckBox.h"
+#include "kit/Form.h"
+#include "kit/Label.h"
+#include "kit/Picture.h"
+#include "ui/MessageCatalogue.h"
+#include "ui/NoticeFlags.h"
+#include "ui/NoticeHost.h"
+#include "ui/PendingAction.h"
+
+#include <string>
+
+namespace platform {
+class Registry;
+}
+
+namespace ui {
+
+class TFormMesg;
+
+// Icon kinds; any other number shows the information icon.
+enum MessageKind {
+    kMessageInformation = 1,
+    kMessageQuestion = 2,
+    kMessageWarning = 3,
+    kMessageError = 4
+};
+
+// The messages built from several entries, as the dialog recognises them.
+std::string upgradeQuestionText(const MessageCatalogue& catalogue);
+// `failure` is Mesg2_Error9 or Mesg2_Error10.
+std::string connectionFailureText(const MessageCatalogue& catalogue, Msg failure);
+
+struct Mesg2Services {
+    platform::Registry& registry;
+    // The utility's settings key under HKEY_LOCAL_MACHINE ("ReadDisconnectInfo").
+    std::string settingsKeyPath;
+};
+
+class TFormMesg2 : public kit::Form {
+  public:
+    TFormMesg2(const MessageCatalogue& catalogue, NoticeFlags& flags, PendingActions& pending,
+               NoticeHost& host, TFormMesg& progress, Mesg2Services services);
+
+    // Exactly one icon is visible.
+    void setKind(int kind);
+
+    void FormShow();
+    void FormClose();
+    void btnYesClick();
+    void btnNoClick();
+    // Close shares this handler.
+    void btnOKClick();
+    void btnRetryClick();
+    void FormKeyDown(int& key);
+
+    kit::Label LabMsg1;
+    kit::Picture ImageOK;
+    kit::Picture ImageConfirmation;
+    kit::Picture ImageWarning;
+    kit::Picture ImageError;
+    kit::Button btnOK;
+    kit::Button btnYes;
+    kit::Button btnNo;
+    kit::Button btnRetry;
+    kit::Button btnClose;
+    kit::CheckBox CBDonotShow;
+
+  private:
+    bool shows(Msg entry) const;
+    bool showsAnyOf(std::initializer_list<Msg> entries) const;
+    void showButtons(bool ok, bool yesNo, bool retryClose);
+    void closeMainWindows(const std::string& logLine);
+    void importProfiles();
+    void resetDevice();
+    void rememberDoNotShow();
+
+    const MessageCatalogue& catalogue_;
+    NoticeFlags& flags_;
+    PendingActions& pending_;
+    NoticeHost& host_;
+    TFormMesg& progress_;
+    Mesg2Services services_;
+};
+
+} // namespace ui

@@ -1,0 +1,49 @@
+#include "ui/Mesg3.h"
+
+namespace ui {
+
+TFormMesg3::TFormMesg3(NoticeFlags& flags, PendingActions& pending, NoticeHost& host)
+    : kit::Form("TFormMesg3"), LabMsg3_1(*this, "LabMsg3_1"), LabMsg3_2(*this, "LabMsg3_2"),
+      btnRetry(*this, "btnRetry"), btnClose(*this, "btnClose"), TimerProgressConnect(3000),
+      flags_(flags), pending_(pending), host_(host) {
+    TimerProgressConnect.onTimer = [this] { TimerProgressConnectTimer(); };
+    btnRetry.onClick = [this] { btnRetryClick(); };
+    btnClose.onClick = [this] { btnCloseClick(); };
+    onShow = [this] { FormShow(); };
+    onClose = [this](kit::CloseAction&) { FormClose(); };
+}
+
+void TFormMesg3::TimerProgressConnectTimer() {
+    if (!host_.linkIsUp()) return;
+    TimerProgressConnect.setEnabled(false);
+    host_.stopConnectPathwiseTimer();
+    pending_.carryOut();
+    close();
+}
+
+void TFormMesg3::btnRetryClick() {
+    close();
+    if (pending_.current() != PendingAction::SupervisorCode) {
+        pending_.carryOut();
+        return;
+    }
+    host_.log("FormAdministration->Show3");
+    host_.showSupervisorCodeDialog();
+}
+
+void TFormMesg3::btnCloseClick() {
+    close();
+}
+
+void TFormMesg3::FormShow() {
+    host_.closeSupervisorCodeDialog();
+    flags_.connectionTrouble = true;
+}
+
+void TFormMesg3::FormClose() {
+    flags_.connectionTrouble = false;
+    TimerProgressConnect.setEnabled(false);
+    host_.stopConnectPathwiseTimer();
+}
+
+} // namespace ui
