@@ -1,0 +1,56 @@
+#include "kernel_link.h"
+
+#include <stdlib.h>
+#include <string.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kRouterNetlinkProtocol = 17;
+
+bool parse_port(const char* text, unsigned* port) {
+    char* end = nullptr;
+    unsigned long value = strtoul(text, &end, 10);
+    if (end == text || *end != '\0' || value > 0xFFFFFFFFul) return false;
+    *port = static_cast<unsigned>(value);
+    return true;
+}
+} // namespace
+
+bool kernel_link_open(KernelLink* link) {
+    int protocol = kRouterNetlinkProtocol;
+    unsigned kernel_port = 0;
+    const char* stand_in_port = getenv("GUESTWATCH_KERNEL_PORT");
+    if (stand_in_port && *stand_in_port) {
+        if (!parse_port(stand_in_port, &kernel_port)) return false;
+        protocol = NETLINK_USERSOCK;
+    }
+    int fd = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, protocol);
+    if (fd < 0) return false;
+    sockaddr_nl self;
+    memset(&self, 0, sizeof self);
+    self.nl_family = AF_NETLINK;
+    self.nl_pid = static_cast<unsigned>(getpid());
+    if (bind(fd, reinterpret_cast<sockaddr*>(&self), sizeof self) < 0) {
+        close(fd);
+        return false;
+    }
+    link->fd = fd;
+    link->addressed = true;
+    memset(&link->peer, 0, sizeof link->peer);
+    link->peer.nl_family = AF_NETLINK;
+    link->peer.nl_pid = kernel_port;
+    return true;
+}
+
+void kernel_link_use_socket(KernelLink* link, int connected_fd) {
+    link->fd = connected_fd;
+    link->addressed = false;
+    memset(&link->peer, 0, sizeof link->peer);
+}
+
+ssize_t kernel_link_send(const KernelLink* link, const void* data, size_t size) {
+    if (!link->addressed) return send(link->fd, data, size, 0);
+    return sendto(link->fd, data, size, 0, reinterpret_cast<const sockaddr*>(&link->peer),
+                  sizeof link->peer);
+}
