@@ -1,0 +1,59 @@
+#include "hostnet/ndis/W32NRequest.h"
+
+namespace w32n {
+
+namespace {
+const char kNdisPrefix[] = "\\Device\\";
+const uint32_t kErrorInsufficientBuffer = 122;
+const uint32_t kErrorMoreData = 234;
+const uint32_t kErrorInvalidFunction = 1;
+const uint32_t kErrorIoPending = 997;
+} // namespace
+
+std::string deviceLinkFor(const std::string& ndisDeviceName) {
+    std::string name = ndisDeviceName;
+    const std::string prefix = kNdisPrefix;
+    if (name.compare(0, prefix.size(), prefix) == 0) name.erase(0, prefix.size());
+    if (name.empty()) return std::string();
+    return "\\\\.\\" + name;
+}
+
+uint32_t ndisStatusFor(uint32_t win32Error) {
+    switch (win32Error) {
+    case 0:
+        return kNdisStatusSuccess;
+    case kErrorInsufficientBuffer:
+    case kErrorMoreData:
+        return kNdisStatusBufferTooShort;
+    case kErrorIoPending:
+        return kNdisStatusPending;
+    case kNotSupported:
+    case kErrorInvalidFunction:
+        return kNdisStatusNotSupported;
+    default:
+        return kNdisStatusFailure;
+    }
+}
+
+uint32_t runRequest(W32N_REQUEST* request, const QueryDriver& queryDriver) {
+    if (!request) return kInvalidParameter;
+    request->bytesWritten = 0;
+    request->bytesNeeded = 0;
+    if (request->kind != W32N_REQUEST_QUERY) {
+        request->status = kNdisStatusNotSupported;
+        return kNotSupported;
+    }
+    if (!request->buffer || request->bufferLength == 0) {
+        request->status = kNdisStatusFailure;
+        return kInvalidParameter;
+    }
+    uint32_t written = 0;
+    const uint32_t error =
+        queryDriver(request->oid, request->buffer, request->bufferLength, written);
+    request->status = ndisStatusFor(error);
+    if (error == 0)
+        request->bytesWritten = written > request->bufferLength ? request->bufferLength : written;
+    return kAccepted;
+}
+
+} // namespace w32n

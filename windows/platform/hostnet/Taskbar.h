@@ -1,0 +1,28 @@
+#pragma once
+// Where the taskbar is, so windows can open at its corner.
+#include <cstdint>
+
+namespace platform {
+
+enum class TaskbarEdge { Left, Top, Right, Bottom };
+
+struct ScreenRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
+
+struct TaskbarPosition {
+    TaskbarEdge edge = TaskbarEdge::Bottom;
+    ScreenRect rect;
+};
+
+class Taskbar {
+  public:
+    virtual ~Taskbar() = default;
+    // False when the shell does not say.
+    virtual bool position(TaskbarPosition& position) = 0;
+};
+
+} // namespace platform
