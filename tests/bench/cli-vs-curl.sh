@@ -1,0 +1,65 @@
+#!/bin/sh
+# How much linkdesk-cli costs over curl for the same command on loopback:
+# `linkdesk-cli --token T get_private` against curl posting the same request to routersim.
+# Prints the figures and the median ratio; asserts nothing.
+#   tests/bench/cli-vs-curl.sh [BUILD_DIR] [RUNS]
+set -eu
+
+build=${1:-build/native}
+runs=${2:-20}
+cli=$(find "$build" -type f -name linkdesk-cli -perm -u+x | head -n 1)
+sim=$(find "$build" -type f -name routersim -perm -u+x | head -n 1)
+if [ -z "$cli" ] || [ -z "$sim" ]; then
+    echo "cli-vs-curl: build linkdesk-cli and routersim in $build first" >&2
+    exit 1
+fi
+
+work=$(mktemp -d)
+simpid=
+cleanup() {
+    if [ -n "$simpid" ]; then kill "$simpid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+"$sim" --listen 127.0.0.1:0 >"$work/ready" 2>"$work/sim.err" &
+simpid=$!
+base=
+for _ in $(seq 50); do
+    base=$(sed -n 's/^routersim ready \(http:[^ ]*\).*/\1/p' "$work/ready")
+    [ -n "$base" ] && break
+    sleep 0.1
+done
+if [ -z "$base" ]; then
+    echo "cli-vs-curl: routersim did not start" >&2
+    cat "$work/sim.err" >&2
+    exit 1
+fi
+router=${base#http://}
+token=$("$cli" --router "$router" --code 12345678 login)
+url="$base/utilityRequest.cgi?action_mode=get_private"
+
+echo "linkdesk-cli vs curl, get_private on $router, $runs runs each"
+if command -v farm-bench >/dev/null 2>&1; then
+    farm-bench -n "$runs" \
+        --vs "curl -s -o /dev/null --http1.0 -X POST -H 'Cookie: $token' -H 'Content-Length: 0' $url" \
+        -- "$cli" --router "$router" --token "$token" get_private
+    exit 0
+fi
+
+# Without farm-bench: wall time of each run in microseconds, medians and their ratio.
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+now_us() { echo $(($(date +%s%N) / 1000)); }
+for i in $(seq "$runs"); do
+    start=$(now_us)
+    "$cli" --router "$router" --token "$token" get_private >/dev/null
+    echo $(($(now_us) - start)) >>"$work/cli"
+    start=$(now_us)
+    curl -s -o /dev/null --http1.0 -X POST -H "Cookie: $token" -H 'Content-Length: 0' "$url"
+    echo $(($(now_us) - start)) >>"$work/curl"
+done
+cli_median=$(median <"$work/cli")
+curl_median=$(median <"$work/curl")
+echo "linkdesk-cli median: $cli_median us"
+echo "curl median:         $curl_median us"
+awk -v a="$cli_median" -v b="$curl_median" 'BEGIN { printf "median ratio cli/curl: %.2f\n", a / b }'

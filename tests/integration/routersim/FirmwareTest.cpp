@@ -1,0 +1,126 @@
+// Firmware upload to /upgrade.cgi and the download server's files.
+#include "SimClient.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A firmware file: magic, 32 free bytes, the model, 11 free bytes, the version, then payload.
+std::string image(const std::string& magic, const std::string& model, std::string version,
+                  size_t size = 4096) {
+    std::string data = magic + std::string(32, 'x') + model + std::string(11, 'y') + version;
+    data.resize(size, '\x5a');
+    return data;
+}
+
+const char kBoundary[] = "----PathwiseBoundary7e3";
+
+std::string field(const std::string& name, const std::string& value) {
+    return std::string("--") + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name +
+           "\"\r\n\r\n" + value + "\r\n";
+}
+
+std::string uploadBody(const std::string& file, const std::string& script = "start_webs_upgrade") {
+    return field("action_mode", "apply") + field("action_script", script) +
+           field("f_firmver", "3.0.0.9") + field("firmver_table", "3.0.0.9") + "--" + kBoundary +
+           "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"fw.trx\"\r\n"
+           "Content-Type: multipart/form-data\r\n\r\n" +
+           file + "\r\n--" + kBoundary + "--\r\n";
+}
+
+class FirmwareTest : public ::testing::Test {
+  protected:
+    httplib::Result upload(const std::string& body,
+                           const std::string& type = std::string("multipart/form-data; boundary=") +
+                                                     kBoundary) {
+        httplib::Client http(sim.host(), sim.port());
+        return http.Post("/upgrade.cgi", body, type.c_str());
+    }
+
+    std::string firmver() {
+        EXPECT_TRUE(client.login());
+        return replyItems(client.command("action_mode=get_version"))["firmver"];
+    }
+
+    RouterSimProcess sim;
+    SimClient client{sim};
+};
+
+TEST_F(FirmwareTest, GoodImageIsAcceptedAndTheRouterRestartsWithItsVersion) {
+    ASSERT_TRUE(client.login());
+    const auto result = upload(uploadBody(image("RTLK", "QX-410ZKP", {3, 0, 2, 17})));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200) << result->body;
+    EXPECT_EQ(result->body, "upgrade=ok\nfirmver=3.0.2.17\n");
+    EXPECT_NE(client.command("action_mode=get_version").find("index.asp"), std::string::npos)
+        << "the restart ends the session";
+    EXPECT_EQ(firmver(), "3.0.2.17");
+    EXPECT_EQ(client.admin("GET", "/state")["counters"]["firmware_uploads"], 1);
+}
+
+TEST_F(FirmwareTest, BadUploadsAreRefusedBeforeAnythingChanges) {
+    const std::string good = image("RTLK", "QX-410ZKP", {3, 1, 0, 0});
+    const struct {
+        const char* what;
+        std::string body;
+        std::string type;
+    } cases[] = {
+        {"wrong magic", uploadBody(image("KLTR", "QX-410ZKP", {3, 1, 0, 0})), ""},
+        {"other model", uploadBody(image("RTLK", "QX-410ZKQ", {3, 1, 0, 0})), ""},
+        {"shorter than the header", uploadBody(good.substr(0, 59)), ""},
+        {"wrong script", uploadBody(good, "start_other"), ""},
+        {"no file part", field("action_mode", "apply") + "--" + kBoundary + "--\r\n", ""},
+        {"not multipart", good, "application/octet-stream"},
+        {"boundary never closed", uploadBody(good).substr(0, 300), ""},
+    };
+    for (const auto& c : cases) {
+        const auto result = c.type.empty() ? upload(c.body) : upload(c.body, c.type);
+        ASSERT_TRUE(result) << c.what;
+        EXPECT_EQ(result->status, 400) << c.what;
+        EXPECT_EQ(result->body.rfind("refused: ", 0), 0u) << c.what << ": " << result->body;
+    }
+    EXPECT_EQ(firmver(), "3.0.0.9");
+}
+
+TEST_F(FirmwareTest, DownloadServerPublishesInformationFilesAndImages) {
+    const auto info = client.get("/pub/Norvane/LiveUpdate/Release/Wireless/wlan_update_v2.zip");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->status, 200);
+    EXPECT_EQ(info->body, "QX-410ZKP#FW3-0-1-0#UT1-0-0-6\r\n");
+    const auto test = client.get("/pub/Norvane/LiveUpdate/Release/Wireless_SQ/wlan_update_v2.zip");
+    ASSERT_TRUE(test);
+    EXPECT_EQ(test->body, "QX-410ZKP#FW3-0-1-1#UT1-0-0-6\r\n");
+
+    const std::string path = "/pub/Norvane/wireless/NorvaneWRT/QX-410ZKP_3-0-1-0.zip";
+    httplib::Client http(sim.host(), sim.port());
+    const auto head = http.Head(path.c_str());
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    const std::string length = head->get_header_value("Content-Length");
+    EXPECT_EQ(length, "65536");
+    // The utility asks for bytes 0 to the length, one past the end.
+    const auto file = client.get(path, {{"Range", "bytes=0-" + length}});
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->body.size(), 65536u);
+    EXPECT_EQ(file->body.substr(0, 4), "RTLK");
+    EXPECT_EQ(file->body.substr(36, 9), "QX-410ZKP");
+    EXPECT_EQ(file->body.substr(56, 4), std::string({3, 0, 1, 0}));
+
+    // The downloaded image is one the router takes.
+    const auto result = upload(uploadBody(file->body));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200) << result->body;
+
+    const auto testImage =
+        client.get("/pub/Norvane/LiveUpdate/Release/Wireless_SQ/QX-410ZKP_3-0-1-1.zip");
+    ASSERT_TRUE(testImage);
+    EXPECT_EQ(testImage->body.substr(56, 4), std::string({3, 0, 1, 1}));
+    for (const char* missing : {"/pub/Norvane/wireless/NorvaneWRT/QX-410ZKP_9-9-9-9.zip",
+                                "/pub/Norvane/wireless/NorvaneWRT/../secret"}) {
+        const auto absent = client.get(missing);
+        ASSERT_TRUE(absent);
+        EXPECT_EQ(absent->status, 404) << missing;
+    }
+}
+
+} // namespace

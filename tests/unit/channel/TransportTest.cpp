@@ -1,0 +1,347 @@
+#include "ChannelFixture.h"
+#include "channel/TransportLog.h"
+#include "kit/EventLoop.h"
+#include "kit/Timer.h"
+
+#include <atomic>
+
+namespace {
+
+using namespace channel;
+using platform::HttpFailure;
+using platform::HttpResponse;
+using platform::ScriptedHttp;
+
+using TransportTest = ChannelTest;
+
+const char* const kVersionUrl = "http://router.test/utilityRequest.cgi?action_mode=get_version";
+const char* const kVersionReply = "firmver=1 utilityver=2 compatiblever=3";
+
+HttpResponse unreadable(const std::string& errorText) {
+    HttpResponse r;
+    r.failure = HttpFailure::ResultUnread;
+    r.status = 200;
+    r.errorText = errorText;
+    return r;
+}
+
+TEST_F(TransportTest, RefusesSilentlyWithoutTheRoutersAddressOrWhileClosing) {
+    for (const char* server : {"", "0.0.0.0"}) {
+        host.dhcpServer = server;
+        logLines.clear();
+        EXPECT_FALSE(channel.sendCommand_Version());
+        EXPECT_FALSE(channel.sendCommand_WLProfile(kDirectionSet));
+        // Only the builders' own lines: the transport neither logs nor touches the timers.
+        EXPECT_EQ(log().size(), 2u);
+    }
+    host.dhcpServer = "192.168.8.1";
+    host.closingFlag = true;
+    EXPECT_FALSE(channel.sendCommand_Version());
+    EXPECT_FALSE(channel.sendCommand_EditProfile());
+    EXPECT_EQ(http.requestCount(), 0u);
+    EXPECT_EQ(host.pauses, 0);
+}
+
+struct FailureCase {
+    const char* name;
+    HttpResponse reply;
+    bool tokenKept;
+    std::vector<std::string> logTail; // the lines after "TNMHTTP->Post : "
+};
+
+TEST_F(TransportTest, FailureTable) {
+    const std::string url = kVersionUrl;
+    const FailureCase cases[] = {
+        {"not found",
+         ScriptedHttp::status(404, "Not Found", kVersionReply),
+         false,
+         {"Setting Failed : " + url}},
+        {"server error",
+         ScriptedHttp::status(500, "Internal Server Error"),
+         false,
+         {"Setting Failed : " + url}},
+        {"back to login",
+         ScriptedHttp::ok("<script>location.replace(\"index.asp\")</script>"),
+         false,
+         {"Token Timeout : " + url}},
+        {"back to login upper",
+         ScriptedHttp::ok("LOCATION.REPLACE(\"INDEX.ASP\");"),
+         false,
+         {"Token Timeout : " + url}},
+        {"unreadable",
+         unreadable("Connection Closed Gracefully."),
+         true,
+         {"Get Post Result Failed : " + url, "Connection Closed Gracefully"}},
+        {"too short", ScriptedHttp::ok("firmver=1"), true, {"Setting Success : " + url}},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        channel.setSessionToken("norvane_token=abc;");
+        host.running = {true, true};
+        logLines.clear();
+        http.queue(c.reply);
+
+        EXPECT_FALSE(channel.sendCommand_Version());
+
+        EXPECT_EQ(channel.sessionToken(), c.tokenKept ? "norvane_token=abc;" : "");
+        std::vector<std::string> expected{"sendCommand_Version (WizcfgStatus = WAIT_VERSION)",
+                                          "TNMHTTP->Post : " + url};
+        expected.insert(expected.end(), c.logTail.begin(), c.logTail.end());
+        EXPECT_EQ(log(), expected);
+        EXPECT_TRUE(host.running.notification);
+        EXPECT_TRUE(host.running.wlcState);
+        EXPECT_FALSE(channel.blocked());
+    }
+}
+
+TEST_F(TransportTest, SuccessSendsTheTokenAsCookieAndResumesTimers) {
+    channel.setSessionToken("norvane_token=abc;");
+    host.running = {true, false};
+    http.queueOk(kVersionReply);
+    EXPECT_TRUE(channel.sendCommand_Version());
+    EXPECT_EQ(channel.state().versions.firmver, "1");
+    const auto request = http.requests().front();
+    ASSERT_EQ(request.headers.size(), 2u);
+    EXPECT_EQ(request.headers[0], (std::pair<std::string, std::string>{
+                                      "Content-Type", "application/x-www-form-urlencoded"}));
+    EXPECT_EQ(request.headers[1],
+              (std::pair<std::string, std::string>{"Cookie", "norvane_token=abc;"}));
+    EXPECT_EQ(log().back(), std::string("Setting Success : ") + kVersionUrl);
+    EXPECT_EQ(host.pauses, 1);
+    EXPECT_EQ(host.resumes, 1);
+    EXPECT_TRUE(host.running.notification);
+    EXPECT_FALSE(host.running.wlcState);
+
+    channel.setSessionToken("");
+    http.queueOk(kVersionReply);
+    EXPECT_TRUE(channel.sendCommand_Version());
+    EXPECT_EQ(http.requests().back().headers.size(), 1u); // no Cookie without a token
+}
+
+TEST_F(TransportTest, LoginTakesTheFirstHeaderItemWithTheTokenKey) {
+    channel.setSessionToken("old");
+    http.queueOk("", "Set-Cookie: norvane_token=XyZ123; path=/\r\n"
+                     "Set-Cookie: norvane_token=second; path=/\r\n");
+    EXPECT_TRUE(channel.sendCommand_SupervisorCode("MTIzNDU2Nzg="));
+    EXPECT_EQ(channel.sessionToken(), "norvane_token=XyZ123;");
+    const auto request = http.requests().back();
+    EXPECT_EQ(request.url, "http://router.test/utilitylogin.cgi?supervisor_code=MTIzNDU2Nzg=");
+    EXPECT_EQ(request.headers.size(), 1u); // the old session ended when the login started
+}
+
+TEST_F(TransportTest, LoginWithoutTokenSucceedsWithAnEmptyToken) {
+    channel.setSessionToken("norvane_token=old;");
+    http.queueOk("wrong code");
+    EXPECT_TRUE(channel.sendCommand_SupervisorCode("d3Jvbmc="));
+    EXPECT_EQ(channel.sessionToken(), "");
+}
+
+TEST_F(TransportTest, LoginThatFailsLeavesNoToken) {
+    channel.setSessionToken("norvane_token=old;");
+    http.queue(ScriptedHttp::status(404, "Not Found"));
+    EXPECT_FALSE(channel.sendCommand_SupervisorCode("MTIzNDU2Nzg="));
+    EXPECT_EQ(channel.sessionToken(), "");
+}
+
+TEST_F(TransportTest, SecretsNeverReachTheLog) {
+    http.queueOk("", "Set-Cookie: norvane_token=SECRETTOKEN; path=/\r\n");
+    channel.sendCommand_SupervisorCode("MTIzNDU2Nzg=");
+    PrivateNetwork& p = channel.state().privateNetwork;
+    p = {"Net", 0, 2, 4, 0, "", "wpasecret"};
+    http.queueOk("");
+    channel.sendCommand_PrivateWLAP(kDirectionSet);
+    channel.state().connectionProfiles.count = 1;
+    channel.state().connectionProfiles.profiles[0] = {"C", 2, 4, "profilesecret", 0, 0};
+    http.queueOk("");
+    channel.sendCommand_ConProfile(kDirectionSet);
+    channel.state().wan.wanType = kWanPppoe;
+    channel.state().wan.wan_pppoe_passwd = "pppsecret";
+    http.queueOk("");
+    channel.sendCommand_WANInfo(kDirectionSet);
+
+    for (const std::string& line : log())
+        for (const char* secret :
+             {"MTIzNDU2Nzg", "SECRETTOKEN", "wpasecret", "profilesecret", "pppsecret"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    EXPECT_TRUE(logged("TNMHTTP->Post : http://router.test/utilitylogin.cgi?supervisor_code=***"));
+    EXPECT_TRUE(logged("Setting Success : http://router.test/utilityRequest.cgi?"
+                       "action_mode=set_private&wl_ssid=Net&wl_hidden=0&wl_auth=2&wl_encrypt=4"
+                       "&wl_key=***&wl_keyIndex=0"));
+}
+
+TEST(TransportLogTest, MasksOnlySecretParameters) {
+    EXPECT_EQ(MaskSecrets("http://h/p?action_mode=x&wl_key=a&wl12_key=b&con3_key=c&wl_ssid=d"
+                          "&access_code=1&wan_pppoe_passwd=p&monkey=m&wlx_key=k"),
+              "http://h/p?action_mode=x&wl_key=***&wl12_key=***&con3_key=***&wl_ssid=d"
+              "&access_code=***&wan_pppoe_passwd=***&monkey=m&wlx_key=k");
+    EXPECT_EQ(MaskSecrets("http://h/p"), "http://h/p");
+    EXPECT_EQ(MaskSecrets("http://h/p?wl_key="), "http://h/p?wl_key=***");
+}
+
+TEST(TransportLogTest, ClassifiesClientErrorsInOrder) {
+    EXPECT_EQ(ClassifyError("Connect timed out."), "Connect timed out");
+    EXPECT_EQ(ClassifyError("HTTP/1.1 401 Unauthorized"), "401 UnAuthentication");
+    EXPECT_EQ(ClassifyError("Socket Error # 10061 Connection refused."), "Socket Error 10061");
+    EXPECT_EQ(ClassifyError("Connection Closed Gracefully."), "Connection Closed Gracefully");
+    EXPECT_EQ(ClassifyError("Connect timed out 401"), "Connect timed out");
+    EXPECT_EQ(ClassifyError("Host not found"), "Host not found");
+}
+
+TEST_F(TransportTest, AFailedPostBlocksTheChannelForFiveSeconds) {
+    http.queueTransportError("Socket Error # 10061 Connection refused.");
+    host.running = {true, true};
+    std::vector<bool> attemptsDuringCoolDown;
+    kit::Timer other(1000);
+    other.onTimer = [&] { attemptsDuringCoolDown.push_back(channel.sendCommand_WLCState()); };
+    other.setEnabled(true);
+
+    const uint32_t start = kit::tickCount();
+    EXPECT_FALSE(channel.sendCommand_Version());
+    const uint32_t spent = kit::tickCount() - start;
+    other.setEnabled(false);
+
+    EXPECT_GE(spent, 5000u);
+    EXPECT_LT(spent, 5600u);
+    EXPECT_GE(attemptsDuringCoolDown.size(), 4u);
+    for (bool sent : attemptsDuringCoolDown)
+        EXPECT_FALSE(sent);
+    EXPECT_EQ(http.requestCount(), 1u);
+    EXPECT_TRUE(logged(std::string("Post Failed : ") + kVersionUrl));
+    EXPECT_TRUE(logged("Socket Error 10061"));
+    EXPECT_FALSE(channel.blocked());
+    EXPECT_TRUE(host.running.notification);
+
+    // After the cool-down the next command is tried again.
+    http.queueOk(kVersionReply);
+    EXPECT_TRUE(channel.sendCommand_Version());
+    EXPECT_EQ(http.requestCount(), 2u);
+}
+
+TEST_F(TransportTest, ClosingEndsTheCoolDownWithinOneRound) {
+    http.queueTransportError("Connect timed out.");
+    kit::Timer closer(1200);
+    closer.onTimer = [&] { host.closingFlag = true; };
+    closer.setEnabled(true);
+    const uint32_t start = kit::tickCount();
+    EXPECT_FALSE(channel.sendCommand_Version());
+    closer.setEnabled(false);
+    const uint32_t spent = kit::tickCount() - start;
+    EXPECT_GE(spent, 1200u);
+    EXPECT_LT(spent, 1200u + 600u);
+    EXPECT_FALSE(channel.blocked());
+    EXPECT_TRUE(logged("Connect timed out"));
+}
+
+TEST_F(TransportTest, SettingsPathReportsHttpErrorsAsFailedPosts) {
+    http.queue(ScriptedHttp::status(401, "Unauthorized"));
+    EXPECT_FALSE(channel.sendCommand_EditProfile());
+    EXPECT_EQ(log().back(),
+              "Post Failed : http://router.test/utilityRequest.cgi?action_mode=modify_wlprofile"
+              "&wl_ssid=&wl_auth=0&wl_encrypt=0&wl_key=***&wl_keyIndex=0");
+    EXPECT_FALSE(channel.blocked());
+    http.queueOk("");
+    EXPECT_TRUE(channel.sendCommand_EditProfile());
+}
+
+TEST_F(TransportTest, SettingsPostFromAnotherThreadWaitsOutTheCoolDownInsteadOfFailing) {
+    http.queueTransportError("Connect timed out.");
+    std::atomic<int> posted{-1};
+    std::unique_ptr<platform::Thread> worker;
+    kit::Timer startWorker(1000);
+    startWorker.onTimer = [&] {
+        startWorker.setEnabled(false);
+        worker = std::make_unique<platform::Thread>(
+            [&] { posted = channel.sendCommand_EditProfile() ? 1 : 0; });
+    };
+    startWorker.setEnabled(true);
+    http.setHandler([](const platform::HttpRequest&) { return ScriptedHttp::ok(""); });
+    EXPECT_FALSE(channel.sendCommand_Version());
+    ASSERT_TRUE(worker);
+    worker->join();
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(http.requestCount(), 2u);
+}
+
+TEST_F(TransportTest, ObserversSeeEachParsedReplyAndMayFailIt) {
+    std::vector<int> seen;
+    bool refuse = false;
+    channel.addReplyObserver([&](int code, DeviceState& state) {
+        seen.push_back(code);
+        return !(refuse && state.notifications.count > 0);
+    });
+    http.queueOk("a,00:11:22:33:44:55,5");
+    EXPECT_TRUE(channel.sendCommand_Notification(kDirectionGet));
+    refuse = true;
+    http.queueOk("a,00:11:22:33:44:55,5");
+    EXPECT_FALSE(channel.sendCommand_Notification(kDirectionGet));
+    EXPECT_TRUE(logged("Setting Success : http://router.test/utilityRequest.cgi?"
+                       "action_mode=get_notification"));
+    http.queue(ScriptedHttp::status(404, "Not Found"));
+    channel.sendCommand_Notification(kDirectionGet);
+    EXPECT_EQ(seen, (std::vector<int>{26, 26}));
+}
+
+// While the UI thread waits for a reply, its timers keep running; one that tries another
+// command must not slip in and have its reply parsed under the wrong code.
+TEST_F(TransportTest, ANestedExchangeOnTheOwningThreadIsRefusedAtOnce) {
+    platform::Event timerRan(true);
+    std::atomic<int> nestedResult{-1};
+    http.setHandler([&](const platform::HttpRequest&) {
+        kit::post([&] {
+            nestedResult = channel.sendCommand_WLCState() ? 1 : 0;
+            timerRan.set();
+        });
+        timerRan.wait(5000);
+        return ScriptedHttp::ok(kVersionReply);
+    });
+    EXPECT_TRUE(channel.sendCommand_Version());
+    EXPECT_EQ(nestedResult, 0);
+    EXPECT_EQ(http.requestCount(), 1u);
+    EXPECT_EQ(channel.WizcfgStatus(), WAIT_VERSION);
+    EXPECT_EQ(channel.state().versions.firmver, "1");
+}
+
+TEST_F(TransportTest, ExchangesFromSeveralThreadsNeverInterleave) {
+    std::atomic<int> inFlight{0};
+    std::atomic<bool> overlapped{false};
+    http.setHandler([&](const platform::HttpRequest& request) {
+        if (++inFlight > 1) overlapped = true;
+        --inFlight;
+        if (request.url.find("get_version") != std::string::npos)
+            return ScriptedHttp::ok(kVersionReply);
+        return ScriptedHttp::ok("lan_ip=10.0.0.1");
+    });
+    std::atomic<int> failures{0};
+    {
+        platform::Thread worker([&] {
+            for (int i = 0; i < 30; ++i)
+                if (!channel.sendCommand_GetLanIP()) ++failures;
+        });
+        for (int i = 0; i < 30; ++i)
+            if (!channel.sendCommand_Version()) ++failures;
+    }
+    EXPECT_FALSE(overlapped);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(http.requestCount(), 60u);
+    EXPECT_EQ(channel.state().lan_ip, "10.0.0.1");
+    EXPECT_EQ(channel.state().versions.firmver, "1");
+}
+
+TEST_F(TransportTest, AnotherThreadFailsAtOnceWhileTheChannelIsBlocked) {
+    http.queueTransportError("Connect timed out.");
+    std::atomic<int> workerResult{-1};
+    kit::Timer startWorker(1000);
+    std::unique_ptr<platform::Thread> worker;
+    startWorker.onTimer = [&] {
+        startWorker.setEnabled(false);
+        worker = std::make_unique<platform::Thread>(
+            [&] { workerResult = channel.sendCommand_Version() ? 1 : 0; });
+        worker->join();
+    };
+    startWorker.setEnabled(true);
+    EXPECT_FALSE(channel.sendCommand_Version());
+    EXPECT_EQ(workerResult, 0);
+    EXPECT_EQ(http.requestCount(), 1u);
+}
+
+} // namespace

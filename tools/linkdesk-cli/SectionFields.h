@@ -1,0 +1,39 @@
+#pragma once
+// The device state record as the command line shows and fills it: one JSON object per section,
+// and KEY=VALUE settings with the router's own key names.
+#include "channel/DeviceState.h"
+
+#include <string>
+
+enum class Section {
+    None,
+    Private,
+    Guest,
+    DeviceProfiles,
+    ConnectionProfiles,
+    ScanState,
+    Survey,
+    ConnectTarget,
+    LinkState,
+    SsidToLeave,
+    MacClone,
+    WlcEnabled,
+    AccessCode,
+    GuestManagement,
+    Notifications,
+    GuestApproval,
+    Dmz,
+    Host,
+    Versions,
+    ProfileEdit,
+    OperationMode,
+    LanIp,
+    Wan,
+};
+
+std::string SectionJson(Section section, const channel::DeviceState& state);
+
+// Sets one field (or list item) of the section; false with a reason when the key is not one of
+// the section's or the value does not read.
+bool ApplySetting(Section section, channel::DeviceState& state, const std::string& key,
+                  const std::string& value, std::string& error);

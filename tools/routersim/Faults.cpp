@@ -1,0 +1,110 @@
+#include "Faults.h"
+
+#include <stdexcept>
+
+namespace routersim {
+namespace {
+
+const std::pair<FaultKind, const char*> kNames[] = {{FaultKind::Slow, "slow"},
+                                                    {FaultKind::Drop, "drop"},
+                                                    {FaultKind::NotFound, "not_found"},
+                                                    {FaultKind::LoginPage, "login_page"},
+                                                    {FaultKind::Malformed, "malformed"}};
+
+const char* const kVariants[] = {"empty", "truncated", "garbage", "huge"};
+
+} // namespace
+
+std::string faultName(FaultKind kind) {
+    for (const auto& name : kNames)
+        if (name.first == kind) return name.second;
+    return "";
+}
+
+FaultRule faultFromJson(const nlohmann::json& document) {
+    if (!document.is_object()) throw std::runtime_error("a fault is a JSON object");
+    for (const auto& item : document.items()) {
+        static const char* const known[] = {"kind",     "path",    "action", "count",
+                                            "delay_ms", "variant", "body"};
+        bool found = false;
+        for (const char* key : known)
+            found = found || item.key() == key;
+        if (!found) throw std::runtime_error("unknown fault key " + item.key());
+    }
+    FaultRule rule;
+    const std::string kind = document.at("kind").get<std::string>();
+    bool kindFound = false;
+    for (const auto& name : kNames) {
+        if (kind == name.second) {
+            rule.kind = name.first;
+            kindFound = true;
+        }
+    }
+    if (!kindFound) throw std::runtime_error("unknown fault kind " + kind);
+    rule.path = document.value("path", "");
+    rule.action = document.value("action", "");
+    rule.remaining = document.value("count", -1);
+    if (rule.remaining == 0 || rule.remaining < -1)
+        throw std::runtime_error("count must be positive (or -1 for every request)");
+    rule.delayMs = document.value("delay_ms", 0);
+    if (rule.kind == FaultKind::Slow && (rule.delayMs <= 0 || rule.delayMs > 600000))
+        throw std::runtime_error("a slow fault needs delay_ms 1-600000");
+    rule.variant = document.value("variant", "garbage");
+    bool variantFound = false;
+    for (const char* variant : kVariants)
+        variantFound = variantFound || rule.variant == variant;
+    if (!variantFound) throw std::runtime_error("unknown malformed variant " + rule.variant);
+    if (document.contains("body")) rule.body = document.at("body").get<std::string>();
+    return rule;
+}
+
+nlohmann::json faultToJson(const FaultRule& rule) {
+    nlohmann::json out{{"kind", faultName(rule.kind)}, {"path", rule.path},
+                       {"action", rule.action},        {"count", rule.remaining},
+                       {"delay_ms", rule.delayMs},     {"variant", rule.variant}};
+    if (rule.body) out["body"] = *rule.body;
+    return out;
+}
+
+std::string malformedBody(const FaultRule& rule, const std::string& realBody) {
+    if (rule.body) return *rule.body;
+    if (rule.variant == "empty") return "";
+    if (rule.variant == "truncated") return realBody.substr(0, realBody.find('\n'));
+    if (rule.variant == "huge") return std::string(4 << 20, 'A');
+    // Binary bytes, a quote that never closes and an item without "=".
+    static const char garbage[] = "wl_ssid=\"unterminated \x01\xff\xfe\x00 garbage";
+    return std::string(garbage, sizeof garbage - 1);
+}
+
+void Faults::add(const FaultRule& rule) {
+    std::lock_guard<std::mutex> guard(lock_);
+    rules_.push_back(rule);
+}
+
+void Faults::clear() {
+    std::lock_guard<std::mutex> guard(lock_);
+    rules_.clear();
+}
+
+nlohmann::json Faults::describe() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    nlohmann::json out = nlohmann::json::array();
+    for (const FaultRule& rule : rules_)
+        out.push_back(faultToJson(rule));
+    return out;
+}
+
+std::optional<FaultRule> Faults::take(const std::string& path, const std::string& action) {
+    std::lock_guard<std::mutex> guard(lock_);
+    for (auto rule = rules_.begin(); rule != rules_.end(); ++rule) {
+        if ((!rule->path.empty() && rule->path != path) ||
+            (!rule->action.empty() && rule->action != action))
+            continue;
+        FaultRule hit = *rule;
+        if (rule->remaining > 0 && --rule->remaining == 0) rules_.erase(rule);
+        return hit;
+    }
+    return std::nullopt;
+}
+
+} // namespace routersim

@@ -1,0 +1,198 @@
+#include "RouterEndpoints.h"
+
+#include "Base64.h"
+#include "Commands.h"
+#include "ConnectionReset.h"
+#include "DownloadFiles.h"
+#include "FirmwareImage.h"
+#include "Multipart.h"
+#include "RawRequest.h"
+#include "ReplyFormat.h"
+#include "Uplink.h"
+
+#include <functional>
+#include <thread>
+
+namespace routersim {
+namespace {
+
+using Answer = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+const char kPageType[] = "text/html";
+
+void refuse(httplib::Response& res, int status, const std::string& reason) {
+    res.status = status;
+    res.set_content("refused: " + reason + "\n", "text/plain");
+}
+
+// Commands carry their parameters in the query (main path) or in the form body (settings path),
+// never in both.
+Params commandParams(const httplib::Request& req) {
+    const std::string query = queryOf(req);
+    if (!query.empty() && !req.body.empty())
+        throw CommandError("parameters in both the query and the body");
+    return Params::parse(req.body.empty() ? query : req.body);
+}
+
+std::string actionOf(const httplib::Request& req) {
+    try {
+        const Params params = commandParams(req);
+        return params.has("action_mode") ? params.text("action_mode", 64) : "";
+    } catch (const CommandError&) {
+        return "";
+    }
+}
+
+void serve(SimCore& core, const httplib::Request& req, httplib::Response& res,
+           const Answer& answer) {
+    const std::optional<FaultRule> fault = core.faults.take(req.path, actionOf(req));
+    const std::string faultText = fault ? faultName(fault->kind) : "";
+    const FaultKind kind = fault ? fault->kind : FaultKind::Slow;
+    if (fault && kind == FaultKind::Slow)
+        std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+    if (fault && kind == FaultKind::Drop) {
+        core.log.add(recordOf(req, 0, faultText));
+        resetConnection(req.local_port, req.remote_addr, req.remote_port);
+        return;
+    }
+    if (fault && kind == FaultKind::NotFound) {
+        res.status = 404;
+        res.set_content("404 Not Found\n", kPageType);
+    } else if (fault && kind == FaultKind::LoginPage) {
+        res.set_content(backToLoginPage(), kPageType);
+    } else {
+        answer(req, res);
+        if (fault && kind == FaultKind::Malformed)
+            res.set_content(malformedBody(*fault, res.body), kPageType);
+    }
+    // The library fills in 200 only after the handler, when nothing else was set.
+    core.log.add(recordOf(req, res.status == -1 ? 200 : res.status, faultText));
+}
+
+void answerLogin(SimCore& core, const httplib::Request& req, httplib::Response& res) {
+    try {
+        const std::string code = commandParams(req).text("supervisor_code", 256);
+        std::lock_guard<std::mutex> guard(core.lock);
+        if (code != base64Encode(core.state.settings.supervisor_code)) {
+            res.set_content("login=refused\n", kPageType);
+            return;
+        }
+        ++core.state.counters.logins;
+        res.set_header("Set-Cookie",
+                       sessionCookie(core.sessions.open(req.remote_addr, core.now())));
+        res.set_content("login=ok\n", kPageType);
+    } catch (const CommandError& error) {
+        refuse(res, 400, error.what());
+    }
+}
+
+// The main path must show its token; the settings path sends no cookie, so a live session from
+// the same address stands in for it.
+bool sessionIsLive(SimCore& core, const httplib::Request& req) {
+    const auto idle = std::chrono::seconds(core.state.settings.token_idle_seconds);
+    if (req.has_header("Cookie"))
+        return core.sessions.touch(tokenFromCookie(req.get_header_value("Cookie")), core.now(),
+                                   idle);
+    return !req.body.empty() && core.sessions.touchAddress(req.remote_addr, core.now(), idle);
+}
+
+void answerCommand(SimCore& core, const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard<std::mutex> guard(core.lock);
+    if (!sessionIsLive(core, req)) {
+        res.set_content(backToLoginPage(), kPageType);
+        return;
+    }
+    try {
+        const Params params = commandParams(req);
+        const std::string action = params.text("action_mode", 64);
+        const auto command = commandTable().find(action);
+        if (command == commandTable().end()) throw CommandError("unknown action_mode " + action);
+        const CommandResult result = command->second(core.state, params);
+        if (result.sessions == SessionEffect::EndThis)
+            core.sessions.close(tokenFromCookie(req.get_header_value("Cookie")));
+        else if (result.sessions == SessionEffect::EndAll)
+            core.sessions.closeAll();
+        res.set_content(result.body, kPageType);
+    } catch (const CommandError& error) {
+        refuse(res, 400, error.what());
+    }
+}
+
+const FormPart* findPart(const std::vector<FormPart>& parts, const std::string& name) {
+    for (const FormPart& part : parts)
+        if (part.name == name) return &part;
+    return nullptr;
+}
+
+// No token here: the upload comes from a fresh client without the session cookie.
+void answerUpgrade(SimCore& core, const httplib::Request& req, httplib::Response& res) {
+    const auto parts = parseMultipart(req.body, multipartBoundary(originalContentType(req)));
+    if (!parts) return refuse(res, 400, "the upload is not a multipart/form-data body");
+    const FormPart* mode = findPart(*parts, "action_mode");
+    const FormPart* script = findPart(*parts, "action_script");
+    const FormPart* file = findPart(*parts, "file");
+    if (!mode || mode->data != "apply" || !script || script->data != "start_webs_upgrade")
+        return refuse(res, 400, "action_mode=apply and action_script=start_webs_upgrade needed");
+    if (!file) return refuse(res, 400, "no file part");
+    std::lock_guard<std::mutex> guard(core.lock);
+    const ImageCheck check = checkImage(file->data, core.state.settings.model);
+    if (!check.accepted) return refuse(res, 400, check.reason);
+    // The router writes the image and restarts.
+    core.state.router.versions.firmver = check.version;
+    ++core.state.counters.firmware_uploads;
+    restartUplink(core.state.router, core.state.settings);
+    core.sessions.closeAll();
+    res.set_content("upgrade=ok\nfirmver=" + check.version + "\n", kPageType);
+}
+
+void answerDownload(SimCore& core, const httplib::Request& req, httplib::Response& res) {
+    std::optional<std::string> file;
+    {
+        std::lock_guard<std::mutex> guard(core.lock);
+        file = downloadFile(core.state.download, req.path);
+    }
+    if (!file) {
+        res.status = 404;
+        res.set_content("404 Not Found\n", kPageType);
+        return;
+    }
+    res.set_content(*file, "application/octet-stream");
+}
+
+void answerUnknownPath(const httplib::Request&, httplib::Response& res) {
+    res.status = 404;
+    res.set_content("404 Not Found\n", kPageType);
+}
+
+} // namespace
+
+void installRouterRoutes(httplib::Server& server, SimCore& core) {
+    const auto route = [&core](
+                           void (*answer)(SimCore&, const httplib::Request&, httplib::Response&)) {
+        return [&core, answer](const httplib::Request& req, httplib::Response& res) {
+            serve(core, req, res, [&core, answer](const httplib::Request& q, httplib::Response& r) {
+                answer(core, q, r);
+            });
+        };
+    };
+    server.Get("/utilitylogin.cgi", route(answerLogin));
+    server.Post("/utilitylogin.cgi", route(answerLogin));
+    server.Get("/utilityRequest.cgi", route(answerCommand));
+    server.Post("/utilityRequest.cgi", route(answerCommand));
+    server.Post("/upgrade.cgi", route(answerUpgrade));
+    server.Get("/pub/.*", route(answerDownload));
+}
+
+void installUnknownPathRoutes(httplib::Server& server, SimCore& core) {
+    const auto unknown = [&core](const httplib::Request& req, httplib::Response& res) {
+        serve(core, req, res, answerUnknownPath);
+    };
+    server.Get(".*", unknown);
+    server.Post(".*", unknown);
+    server.Put(".*", unknown);
+    server.Patch(".*", unknown);
+    server.Delete(".*", unknown);
+    server.Options(".*", unknown);
+}
+
+} // namespace routersim

@@ -1,0 +1,87 @@
+#include "channel/Administration.h"
+
+namespace channel {
+
+namespace {
+constexpr int kSupervisorCodeLength = 8;
+constexpr int kKeyReturn = 13;
+constexpr int kKeyEscape = 27;
+} // namespace
+
+TFormAdministration::TFormAdministration(Channel& channel, AdministrationHost& host)
+    : kit::Form("TFormAdministration"), LabAdministrationMsg(*this, "LabAdministrationMsg"),
+      ImageSupervisor_code(*this, "ImageSupervisor_code"),
+      EdtSupervisorCode(*this, "EdtSupervisorCode"), btnOK(*this, "btnOK"),
+      btnCancel(*this, "btnCancel"), channel_(channel), host_(host) {
+    setCaption("Administration");
+    setKeyPreview(true);
+    LabAdministrationMsg.setCaption("To access advanced settings, please enter the supervisor "
+                                    "code found on the QX-410ZKP.");
+    ImageSupervisor_code.setImageIndex(0);
+    EdtSupervisorCode.setText("Enter the supervisor code");
+    EdtSupervisorCode.setMaxLength(kSupervisorCodeLength);
+    btnOK.setCaption("Ok");
+    btnCancel.setCaption("Cancel");
+
+    onShow = [this] { FormShow(); };
+    onKeyDown = [this](int& key) { FormKeyDown(key); };
+    onClose = [this](kit::CloseAction& action) { FormClose(action); };
+    btnOK.onClick = [this] { btnOKClick(); };
+    btnCancel.onClick = [this] { btnCancelClick(); };
+}
+
+void TFormAdministration::FormShow() {
+    host_.setSupervisorDialogOpen(true);
+    host_.closeSettingsWindows();
+    host_.setPendingAction(kPendingSupervisorCode);
+    EdtSupervisorCode.setFocus();
+}
+
+void TFormAdministration::refuse(const char* catalogueKey) {
+    host_.showError(catalogueKey);
+    EdtSupervisorCode.setFocus();
+}
+
+void TFormAdministration::btnOKClick() {
+    setModalResult(kit::mrNone);
+    if (EdtSupervisorCode.length() != kSupervisorCodeLength) {
+        refuse("SupervisorCode_Error1");
+        return;
+    }
+    const std::string encoded = host_.EncodeSupervisorCode();
+    // A second try before the router counts as unreachable.
+    const bool answered = channel_.sendCommand_SupervisorCode(encoded) ||
+                          channel_.sendCommand_SupervisorCode(encoded);
+    if (!answered) {
+        // The pending action stays on the code dialog, so the notice's Retry comes back here.
+        host_.showConnectionTrouble();
+        close();
+        return;
+    }
+    if (channel_.sessionToken().empty()) {
+        refuse("SupervisorCode_Error2");
+        return;
+    }
+    host_.setPendingAction(kPendingSiteSurvey);
+    setModalResult(kit::mrOk);
+}
+
+void TFormAdministration::btnCancelClick() {
+    host_.exitUtility();
+}
+
+void TFormAdministration::FormKeyDown(int& key) {
+    if (key == kKeyReturn) {
+        key = 0;
+        btnOKClick();
+    } else if (key == kKeyEscape) {
+        key = 0;
+        btnCancelClick();
+    }
+}
+
+void TFormAdministration::FormClose(kit::CloseAction&) {
+    host_.setSupervisorDialogOpen(false);
+}
+
+} // namespace channel

@@ -1,0 +1,10 @@
+#pragma once
+// Router texts are bytes in the system's ANSI code page.
+#include <string>
+
+namespace channel {
+
+// The bytes of one UTF-16 unit in the ANSI code page ("?" when it has none).
+std::string Utf16UnitToAnsi(char16_t unit);
+
+} // namespace channel

@@ -1,0 +1,44 @@
+#pragma once
+// Lets one exchange at a time own the channel, across threads.
+#include "platform/Threads.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace channel {
+
+class ExchangeGate {
+  public:
+    // Takes the channel. Refused at once when the calling thread owns it already or when
+    // `giveUp` says so; otherwise waits for the owner to leave (on the UI thread with the message
+    // loop running), asking `giveUp` again while it waits.
+    bool enter(const std::function<bool()>& giveUp);
+    void leave();
+
+  private:
+    bool tryTake(uint32_t thread, bool& nested);
+
+    platform::Lock lock_;
+    bool taken_ = false;
+    uint32_t owner_ = 0;
+    platform::Event left_{false};
+};
+
+// Owns the channel for one scope when `entered()`.
+class GateScope {
+  public:
+    GateScope(ExchangeGate& gate, const std::function<bool()>& giveUp)
+        : gate_(gate), entered_(gate.enter(giveUp)) {}
+    ~GateScope() {
+        if (entered_) gate_.leave();
+    }
+    GateScope(const GateScope&) = delete;
+    GateScope& operator=(const GateScope&) = delete;
+    bool entered() const { return entered_; }
+
+  private:
+    ExchangeGate& gate_;
+    bool entered_;
+};
+
+} // namespace channel

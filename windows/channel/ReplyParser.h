@@ -1,0 +1,19 @@
+#pragma once
+// Turns a reply body into fields of the device state record, by the outstanding command.
+#include "channel/DeviceState.h"
+
+#include <functional>
+#include <string>
+
+namespace channel {
+
+using LogSink = std::function<void(const std::string&)>;
+
+// False on a structural failure (too few items, a required MAC that does not read); fields
+// parsed before it keep their new values. Codes without a reply parse nothing.
+bool ParseReply(int wizcfgStatus, const std::string& body, DeviceState& state, const LogSink& log);
+
+// The first header item that carries "norvane_token=", whole; "" when none does.
+std::string TokenFromLoginHeader(const std::string& header);
+
+} // namespace channel

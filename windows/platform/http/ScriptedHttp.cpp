@@ -1,0 +1,97 @@
+#include "platform/http/ScriptedHttp.h"
+
+#include <string>
+
+namespace platform {
+
+namespace {
+
+class ScriptedClient : public HttpClient {
+  public:
+    explicit ScriptedClient(std::function<HttpResponse(const HttpRequest&)> answer)
+        : answer_(std::move(answer)) {}
+    HttpResponse send(const HttpRequest& request) override { return answer_(request); }
+
+  private:
+    std::function<HttpResponse(const HttpRequest&)> answer_;
+};
+
+} // namespace
+
+void ScriptedHttp::queue(HttpResponse response) {
+    ScopedLock hold(lock_);
+    replies_.push_back(std::move(response));
+}
+
+void ScriptedHttp::queueOk(const std::string& body, const std::string& extraHeaderLines) {
+    queue(ok(body, extraHeaderLines));
+}
+
+void ScriptedHttp::queueTransportError(const std::string& errorText) {
+    HttpResponse response;
+    response.failure = HttpFailure::Transport;
+    response.errorText = errorText;
+    queue(response);
+}
+
+void ScriptedHttp::setHandler(Handler handler) {
+    ScopedLock hold(lock_);
+    handler_ = std::move(handler);
+}
+
+HttpClientFactory ScriptedHttp::factory() {
+    return [this] {
+        return std::unique_ptr<HttpClient>(
+            new ScriptedClient([this](const HttpRequest& request) { return answer(request); }));
+    };
+}
+
+HttpResponse ScriptedHttp::answer(const HttpRequest& request) {
+    Handler handler;
+    {
+        ScopedLock hold(lock_);
+        requests_.push_back(request);
+        if (!replies_.empty()) {
+            HttpResponse response = replies_.front();
+            replies_.pop_front();
+            return response;
+        }
+        handler = handler_;
+    }
+    if (handler) return handler(request);
+    HttpResponse refused;
+    refused.failure = HttpFailure::Transport;
+    refused.errorText = "Socket Error # 10061 Connection refused.";
+    return refused;
+}
+
+std::vector<HttpRequest> ScriptedHttp::requests() const {
+    ScopedLock hold(lock_);
+    return requests_;
+}
+
+size_t ScriptedHttp::requestCount() const {
+    ScopedLock hold(lock_);
+    return requests_.size();
+}
+
+void ScriptedHttp::clearRequests() {
+    ScopedLock hold(lock_);
+    requests_.clear();
+}
+
+HttpResponse ScriptedHttp::ok(const std::string& body, const std::string& extraHeaderLines) {
+    HttpResponse response = status(200, "OK", body);
+    response.header = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n" + extraHeaderLines + "\r\n";
+    return response;
+}
+
+HttpResponse ScriptedHttp::status(int code, const std::string& reason, const std::string& body) {
+    HttpResponse response;
+    response.status = code;
+    response.header = "HTTP/1.0 " + std::to_string(code) + " " + reason + "\r\n\r\n";
+    response.body = body;
+    return response;
+}
+
+} // namespace platform

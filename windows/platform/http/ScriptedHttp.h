@@ -1,0 +1,42 @@
+#pragma once
+// A scripted HTTP peer for unit tests: answers requests from a queue of replies (or a handler)
+// and records every request. Clients made by its factory share the script; safe across threads.
+#include "platform/HttpClient.h"
+#include "platform/Threads.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class ScriptedHttp {
+  public:
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    // Replies in order; when the queue is empty a request fails as a refused connection.
+    void queue(HttpResponse response);
+    void queueOk(const std::string& body, const std::string& extraHeaderLines = "");
+    void queueTransportError(const std::string& errorText);
+    // Answers every request not served by the queue.
+    void setHandler(Handler handler);
+
+    HttpClientFactory factory();
+    std::vector<HttpRequest> requests() const;
+    size_t requestCount() const;
+    void clearRequests();
+
+    // "HTTP/1.0 200 OK" and the header lines a router sends, CR LF separated.
+    static HttpResponse ok(const std::string& body, const std::string& extraHeaderLines = "");
+    static HttpResponse status(int code, const std::string& reason, const std::string& body = "");
+
+  private:
+    HttpResponse answer(const HttpRequest& request);
+
+    mutable Lock lock_;
+    std::deque<HttpResponse> replies_;
+    Handler handler_;
+    std::vector<HttpRequest> requests_;
+};
+
+} // namespace platform
