@@ -1,0 +1,91 @@
+#include "kit/win32/AutoLayout.h"
+
+#include "kit/Kit.h"
+#include "kit/win32/ControlWindow.h"
+#include "kit/win32/PageWindows.h"
+#include "kit/win32/Win32Backend.h"
+
+#include <algorithm>
+
+namespace kit {
+namespace win32 {
+
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kGap = 8;
+constexpr int kGroupCaption = 20;
+constexpr int kTabHeader = 28;
+
+ControlWindow* windowOf(const Control& control) {
+    return dynamic_cast<ControlWindow*>(Win32Backend::get().nativeOf(control));
+}
+
+bool hasOwnBounds(const Control& control) {
+    return control.width() != 0 || control.height() != 0;
+}
+
+SIZE layOut(const Form& form, const Control* container, int left, int top);
+
+SIZE sizeOf(const Form& form, const Control& control, const ControlWindow& window) {
+    if (dynamic_cast<const GroupBox*>(&control)) {
+        SIZE inner = layOut(form, &control, kMargin, kGroupCaption);
+        return SIZE{std::max<LONG>(inner.cx + 2 * kMargin, 200), inner.cy + kGroupCaption + kMargin};
+    }
+    if (auto* pages = dynamic_cast<const PageControl*>(&control)) {
+        SIZE largest = {200, 60};
+        for (const TabSheet* sheet : pages->pages()) {
+            SIZE inner = layOut(form, sheet, kMargin, kMargin);
+            largest.cx = std::max<LONG>(largest.cx, inner.cx + 2 * kMargin);
+            largest.cy = std::max<LONG>(largest.cy, inner.cy + 2 * kMargin);
+        }
+        return SIZE{largest.cx + kGap, largest.cy + kTabHeader + kGap};
+    }
+    return window.preferredSize();
+}
+
+SIZE layOut(const Form& form, const Control* container, int left, int top) {
+    int y = top;
+    int right = left;
+    int rowX = -1; // where the next button of a row goes; -1 without a row
+    int rowY = 0;
+    int rowHeight = 0;
+    for (const Control* control : form.controls()) {
+        if (control->parent() != container || !control->visible()) continue;
+        ControlWindow* window = windowOf(*control);
+        if (!window) continue;
+        if (hasOwnBounds(*control)) {
+            right = std::max(right, control->left() + control->width());
+            y = std::max(y, control->top() + control->height() + kGap);
+            continue;
+        }
+        if (dynamic_cast<const TabSheet*>(control)) continue; // placed by its page control
+        SIZE size = sizeOf(form, *control, *window);
+        POINT at;
+        bool button = dynamic_cast<const Button*>(control) != nullptr;
+        if (button && rowX >= 0) {
+            at = POINT{rowX, rowY};
+            rowHeight = std::max<int>(rowHeight, size.cy);
+        } else {
+            at = POINT{left, y};
+            rowY = y;
+            rowHeight = size.cy;
+        }
+        rowX = button ? at.x + size.cx + kGap : -1;
+        y = rowY + rowHeight + kGap;
+        window->setLayoutBounds(RECT{at.x, at.y, at.x + size.cx, at.y + size.cy});
+        if (dynamic_cast<const PageControl*>(control)) window->apply(); // re-fits its pages
+        right = std::max<int>(right, at.x + size.cx);
+    }
+    return SIZE{right - left, std::max(y - kGap - top, 0)};
+}
+
+} // namespace
+
+SIZE layOutForm(const Form& form) {
+    SIZE content = layOut(form, nullptr, kMargin, kMargin);
+    return SIZE{std::max<LONG>(content.cx + 2 * kMargin, 240), content.cy + 2 * kMargin};
+}
+
+} // namespace win32
+} // namespace kit

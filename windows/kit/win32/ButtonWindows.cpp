@@ -1,0 +1,40 @@
+#include "kit/win32/ButtonWindows.h"
+
+#include "kit/Button.h"
+#include "kit/CheckBox.h"
+#include "kit/GroupBox.h"
+#include "kit/RadioButton.h"
+
+namespace kit {
+namespace win32 {
+
+ButtonWindow::ButtonWindow(Button& button) : ControlWindow(button) {}
+
+void ButtonWindow::command(WORD code) {
+    if (code == BN_CLICKED) control().click();
+}
+
+CheckBoxWindow::CheckBoxWindow(CheckBox& box) : ControlWindow(box), box_(box) {}
+
+void CheckBoxWindow::command(WORD code) {
+    if (code == BN_CLICKED) box_.click();
+}
+
+void CheckBoxWindow::applyKind() {
+    SendMessageW(handle(), BM_SETCHECK, box_.checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+RadioButtonWindow::RadioButtonWindow(RadioButton& button) : ControlWindow(button), button_(button) {}
+
+void RadioButtonWindow::command(WORD code) {
+    if (code == BN_CLICKED) button_.click();
+}
+
+void RadioButtonWindow::applyKind() {
+    SendMessageW(handle(), BM_SETCHECK, button_.checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+GroupBoxWindow::GroupBoxWindow(GroupBox& box) : ControlWindow(box) {}
+
+} // namespace win32
+} // namespace kit

@@ -1,0 +1,172 @@
+#include "kit/win32/ListWindows.h"
+
+#include "kit/ComboBox.h"
+#include "kit/Gauge.h"
+#include "kit/ListView.h"
+#include "kit/win32/Win32Backend.h"
+#include "platform/win32/WideText.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace kit {
+namespace win32 {
+
+ComboBoxWindow::ComboBoxWindow(ComboBox& box) : ControlWindow(box), box_(box) {}
+
+void ComboBoxWindow::applyKind() {
+    HWND window = handle();
+    if (shownItems_ != box_.items()) {
+        SendMessageW(window, CB_RESETCONTENT, 0, 0);
+        for (const std::string& item : box_.items())
+            SendMessageW(window, CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(platform::toWide(item).c_str()));
+        shownItems_ = box_.items();
+    }
+    SendMessageW(window, CB_SETCURSEL, box_.itemIndex(), 0);
+}
+
+void ComboBoxWindow::command(WORD code) {
+    if (code != CBN_SELCHANGE) return;
+    int index = static_cast<int>(SendMessageW(handle(), CB_GETCURSEL, 0, 0));
+    box_.select(index);
+    apply(); // a disabled model keeps its choice
+}
+
+ListViewWindow::ListViewWindow(ListView& list) : ControlWindow(list), list_(list) {}
+
+const wchar_t* ListViewWindow::windowClass() const {
+    return WC_LISTVIEWW;
+}
+
+DWORD ListViewWindow::style() const {
+    return LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP | (list_.multiSelect() ? 0 : LVS_SINGLESEL);
+}
+
+void ListViewWindow::applyColumns() {
+    HWND window = handle();
+    std::vector<ListColumn> columns = list_.columns();
+    // A report view shows nothing without a column.
+    if (columns.empty()) columns.push_back(ListColumn{"", std::max(list_.width(), 200)});
+    int wanted = static_cast<int>(columns.size());
+    for (; shownColumns_ > wanted; --shownColumns_)
+        SendMessageW(window, LVM_DELETECOLUMN, shownColumns_ - 1, 0);
+    for (int i = 0; i < wanted; ++i) {
+        std::wstring caption = platform::toWide(columns[i].caption);
+        LVCOLUMNW column = {};
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        column.pszText = &caption[0];
+        column.cx = columns[i].width;
+        column.iSubItem = i;
+        if (i < shownColumns_) {
+            SendMessageW(window, LVM_SETCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+        } else {
+            SendMessageW(window, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+            ++shownColumns_;
+        }
+    }
+}
+
+void ListViewWindow::applyImages() {
+    int highest = -1;
+    for (int i = 0; i < list_.count(); ++i)
+        highest = std::max(highest, list_.item(i).imageIndex);
+    int held = images_ ? ImageList_GetImageCount(images_) : 0;
+    if (highest < held) return;
+    if (!images_) {
+        images_ = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, highest + 1, 4);
+        SendMessageW(handle(), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images_));
+    }
+    ImageList_SetImageCount(images_, highest + 1);
+    for (int index = held; index <= highest; ++index)
+        if (HICON icon = Win32Backend::get().icon(list_, index))
+            ImageList_ReplaceIcon(images_, index, icon);
+}
+
+void ListViewWindow::applyRows() {
+    HWND window = handle();
+    int shown = static_cast<int>(SendMessageW(window, LVM_GETITEMCOUNT, 0, 0));
+    for (; shown > list_.count(); --shown)
+        SendMessageW(window, LVM_DELETEITEM, shown - 1, 0);
+    for (; shown < list_.count(); ++shown) {
+        LVITEMW row = {};
+        row.iItem = shown;
+        SendMessageW(window, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&row));
+    }
+    for (int i = 0; i < list_.count(); ++i) {
+        const ListItem& item = list_.item(i);
+        for (int column = 0; column < std::max(shownColumns_, 1); ++column) {
+            std::wstring text = platform::toWide(list_.cellText(i, column));
+            LVITEMW cell = {};
+            cell.iSubItem = column;
+            cell.pszText = &text[0];
+            SendMessageW(window, LVM_SETITEMTEXTW, i, reinterpret_cast<LPARAM>(&cell));
+        }
+        LVITEMW state = {};
+        state.mask = LVIF_STATE | LVIF_IMAGE;
+        state.iItem = i;
+        state.iImage = item.imageIndex;
+        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED |
+                          (list_.checkBoxes() ? static_cast<UINT>(LVIS_STATEIMAGEMASK) : 0);
+        state.state = (list_.isSelected(i) ? LVIS_SELECTED : 0) |
+                      (list_.itemFocused() == i ? LVIS_FOCUSED : 0) |
+                      INDEXTOSTATEIMAGEMASK(item.checked ? 2 : 1);
+        SendMessageW(window, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&state));
+    }
+}
+
+void ListViewWindow::applyKind() {
+    HWND window = handle();
+    DWORD extended = LVS_EX_FULLROWSELECT | (list_.checkBoxes() ? LVS_EX_CHECKBOXES : 0);
+    SendMessageW(window, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES,
+                 extended);
+    SendMessageW(window, WM_SETREDRAW, FALSE, 0);
+    applyColumns();
+    applyImages();
+    applyRows();
+    SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+LRESULT ListViewWindow::notify(const NMHDR& header) {
+    switch (header.code) {
+    case LVN_ITEMCHANGED: {
+        const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+        if (!(change.uChanged & LVIF_STATE) || change.iItem < 0 || change.iItem >= list_.count())
+            break;
+        bool selected = (change.uNewState & LVIS_SELECTED) != 0;
+        if (selected != ((change.uOldState & LVIS_SELECTED) != 0) &&
+            selected != list_.isSelected(change.iItem))
+            list_.setSelected(change.iItem, selected);
+        UINT newTick = change.uNewState & LVIS_STATEIMAGEMASK;
+        if (list_.checkBoxes() && newTick && newTick != (change.uOldState & LVIS_STATEIMAGEMASK) &&
+            (newTick == INDEXTOSTATEIMAGEMASK(2)) != list_.item(change.iItem).checked)
+            list_.toggleCheck(change.iItem);
+        break;
+    }
+    case NM_CLICK:
+        list_.clickItem(reinterpret_cast<const NMITEMACTIVATE&>(header).iItem);
+        break;
+    case NM_DBLCLK:
+        list_.dblClickItem(reinterpret_cast<const NMITEMACTIVATE&>(header).iItem);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+GaugeWindow::GaugeWindow(Gauge& gauge) : ControlWindow(gauge), gauge_(gauge) {}
+
+const wchar_t* GaugeWindow::windowClass() const {
+    return PROGRESS_CLASSW;
+}
+
+void GaugeWindow::applyKind() {
+    SendMessageW(handle(), PBM_SETRANGE32, gauge_.minValue(), gauge_.maxValue());
+    SendMessageW(handle(), PBM_SETPOS, gauge_.progress(), 0);
+}
+
+} // namespace win32
+} // namespace kit
