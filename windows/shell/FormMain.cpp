@@ -10,9 +10,10 @@
 #include <ctime>
 
 TFormMain::TFormMain(platform::Services& services, ThreadWindows& threadWindows,
-                     MainFormSeams seams)
+                     MainFormSetup setup, MainFormSeams seams)
     : kit::Form("TFormMain"), services_(services), threadWindows_(threadWindows),
-      seams_(std::move(seams)) {
+      setup_(std::move(setup)), seams_(std::move(seams)) {
+    if (!setup_.applyCharset) setup_.applyCharset = [](int) {};
     seams_.fillMissing();
     EdtEncodeSupervisorCode.hide();
     btnEncode.hide();
@@ -39,7 +40,7 @@ bool TFormMain::FormCreate() {
     closing = false;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     seams_.refreshAdapters();
-    pendingAction = kPendingOpenSiteSurvey;
+    pending.set(ui::PendingAction::SiteSurvey);
     subclassHelperWindows(threadWindows_, subclassTable);
     return true;
 }
@@ -52,9 +53,15 @@ void TFormMain::enableDeviceOnRequest() {
     key->writeString("EnableDevice", "0");
 }
 
+ui::LanguageSetup TFormMain::languageSetup() {
+    return ui::LanguageSetup{services_.registry, services_.systemInfo, kSettingsKeyPath,
+                             setup_.languageFilePath, DebugLog, setup_.applyCharset};
+}
+
 void TFormMain::FormShow() {
-    seams_.loadEnglishTexts();
-    seams_.languageSwitch();
+    const ui::TextSinks sinks{catalogue, controlTexts};
+    sinks.setEnglish();
+    ui::LanguageSwitch(languageSetup(), sinks, kEnglishLanguage, true, currentLanguage);
     if (os.osClass == OS_VISTA || os.osClass == OS_WIN7) seams_.startNativeWifi();
     hostRole = HOST_ROLE_NOT_HOST;
     readHostIdentity();
@@ -74,7 +81,7 @@ void TFormMain::TimerFormMainShowTimer() {
     seams_.checkUtilityVersion();
     seams_.offerProfileImport();
     if (hostRole == HOST_ROLE_HOST) seams_.startHostSession();
-    if (pendingAction == kPendingOpenSiteSurvey) seams_.trayIconClick();
+    if (pending.current() == ui::PendingAction::SiteSurvey) seams_.trayIconClick();
 }
 
 void TFormMain::FormClose() {
@@ -133,4 +140,14 @@ void TFormMain::endSession() {
 void TFormMain::ApplicationEvents1Deactivate() {
     // An open popup menu closes when the user clicks elsewhere.
     kit::post([this] { spSkinPopupMenu1.closePopup(); });
+}
+
+std::string TFormMain::CurrentDHCPServer() const {
+    platform::ScopedLock guard(addressLock_);
+    return currentDhcpServer_;
+}
+
+void TFormMain::setCurrentDHCPServer(const std::string& address) {
+    platform::ScopedLock guard(addressLock_);
+    currentDhcpServer_ = address;
 }

@@ -8,9 +8,15 @@
 #include "kit/Timer.h"
 #include "kit/TrayIcon.h"
 #include "platform/Services.h"
+#include "platform/Threads.h"
 #include "shell/HelperWindows.h"
 #include "shell/MainFormSeams.h"
 #include "shell/OsDetection.h"
+#include "ui/ControlTexts.h"
+#include "ui/LanguageSwitch.h"
+#include "ui/MessageCatalogue.h"
+#include "ui/NoticeFlags.h"
+#include "ui/PendingAction.h"
 
 #include <cstdint>
 
@@ -21,11 +27,18 @@ constexpr uint32_t kWmQueryEndSession = 0x0011;
 constexpr uint32_t kWmDeviceChange = 0x0219;
 
 enum HostRole { HOST_ROLE_HOST = 0, HOST_ROLE_NOT_HOST = 1, HOST_ROLE_CHECK_FAILED = 2 };
-constexpr int kPendingOpenSiteSurvey = 7;
+constexpr int kEnglishLanguage = 1033;
+
+// Where the program finds its language file and how fonts follow a script.
+struct MainFormSetup {
+    std::string languageFilePath; // "Linkdesk.txt" beside the program
+    std::function<void(int charset)> applyCharset;
+};
 
 class TFormMain : public kit::Form {
 public:
-    TFormMain(platform::Services& services, ThreadWindows& threadWindows, MainFormSeams seams);
+    TFormMain(platform::Services& services, ThreadWindows& threadWindows, MainFormSetup setup,
+              MainFormSeams seams);
 
     // Creation steps; false when the program must end with exit code 1.
     bool FormCreate();
@@ -55,11 +68,23 @@ public:
 
     OsState os;
     bool closing = false;
+    bool supervisorDialogOpen = false;
     uint32_t siteSurveyMessageId = 0;
     uint32_t hostIdentity = 0;
     int hostRole = HOST_ROLE_HOST;
-    int pendingAction = 0;
+    ui::PendingActions pending;
+    ui::NoticeFlags noticeFlags;
+    ui::MessageCatalogue catalogue;
+    ui::ControlTexts controlTexts;
+    int currentLanguage = kEnglishLanguage;
     WindowSubclassTable subclassTable;
+
+    ui::LanguageSetup languageSetup();
+
+    // The router's address as this computer sees it (the selected adapter's first gateway);
+    // read by command senders on any thread.
+    std::string CurrentDHCPServer() const;
+    void setCurrentDHCPServer(const std::string& address);
 
 private:
     void enableDeviceOnRequest();
@@ -68,5 +93,8 @@ private:
 
     platform::Services& services_;
     ThreadWindows& threadWindows_;
+    MainFormSetup setup_;
     MainFormSeams seams_;
+    mutable platform::Lock addressLock_;
+    std::string currentDhcpServer_;
 };

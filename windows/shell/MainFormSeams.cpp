@@ -2,18 +2,22 @@
 
 #include "shell/DebugLog.h"
 
+void logMissingFeature(const std::string& feature) {
+    DebugLog(feature + ": not part of this build");
+}
+
 namespace {
 template <class Result, class... Args>
 void standIn(std::function<Result(Args...)>& entry, const char* name, Result answer) {
     if (!entry)
         entry = [name, answer](Args...) {
-            DebugLog(std::string(name) + ": not part of this build");
+            logMissingFeature(name);
             return answer;
         };
 }
 
 template <class... Args> void standIn(std::function<void(Args...)>& entry, const char* name) {
-    if (!entry) entry = [name](Args...) { DebugLog(std::string(name) + ": not part of this build"); };
+    if (!entry) entry = [name](Args...) { logMissingFeature(name); };
 }
 } // namespace
 
@@ -22,8 +26,6 @@ void MainFormSeams::fillMissing() {
     standIn(initializeWinsock, "initializeWinsock", true);
     standIn(setDeviceEnabled, "SetDeviceEnabled", false);
     standIn(refreshAdapters, "RefreshAdapters");
-    standIn(loadEnglishTexts, "LoadEnglishTexts");
-    standIn(languageSwitch, "LanguageSwitch");
     standIn(startNativeWifi, "NativeWifi start");
     standIn(closeNativeWifi, "NativeWifi close");
     standIn(showAdministration, "FormAdministration");

@@ -5,12 +5,13 @@
 #include <functional>
 #include <string>
 
+// Logs that a feature this build does not have was asked for.
+void logMissingFeature(const std::string& feature);
+
 struct MainFormSeams {
     std::function<bool()> initializeWinsock;
     std::function<bool(const std::string& service, bool enable)> setDeviceEnabled;
     std::function<void()> refreshAdapters;
-    std::function<void()> loadEnglishTexts;
-    std::function<void()> languageSwitch;
     std::function<void()> startNativeWifi;
     std::function<void()> closeNativeWifi;
     // Clears the code field and shows the supervisor code dialog modally.

@@ -43,8 +43,6 @@ protected:
             return winsockWorks;
         };
         seams.refreshAdapters = [this] { calls.push_back("refresh"); };
-        seams.loadEnglishTexts = [this] { calls.push_back("english"); };
-        seams.languageSwitch = [this] { calls.push_back("language"); };
         seams.startNativeWifi = [this] { calls.push_back("wifi start"); };
         seams.closeNativeWifi = [this] { calls.push_back("wifi close"); };
         seams.showAdministration = [this] { calls.push_back("administration"); };
@@ -67,7 +65,10 @@ protected:
 
     void create() {
         services = std::make_unique<platform::Services>(fakes.services());
-        main = std::make_unique<TFormMain>(*services, windows, recordingSeams());
+        MainFormSetup setup;
+        setup.languageFilePath = languageFile;
+        setup.applyCharset = [this](int charset) { calls.push_back("charset " + std::to_string(charset)); };
+        main = std::make_unique<TFormMain>(*services, windows, setup, recordingSeams());
     }
 
     std::vector<std::string> log() const { return fakes.debugOutput.lines(); }
@@ -83,6 +84,7 @@ protected:
     NoWindows windows;
     std::unique_ptr<TFormMain> main;
     std::vector<std::string> calls;
+    std::string languageFile = "/nonexistent/Linkdesk.txt";
     bool deviceEnableWorks = true;
     bool winsockWorks = true;
     int roleAfterCheck = HOST_ROLE_NOT_HOST;
@@ -95,7 +97,7 @@ TEST_F(FormMainTest, CreationPreparesTheSharedState) {
     EXPECT_EQ(main->os.osClass, OS_WIN7);
     EXPECT_NE(main->siteSurveyMessageId, 0u);
     EXPECT_EQ(main->siteSurveyMessageId, fakes.singleInstance.registerMessage("LinkdeskSiteSurvey"));
-    EXPECT_EQ(main->pendingAction, 7);
+    EXPECT_EQ(main->pending.current(), ui::PendingAction::SiteSurvey);
     EXPECT_EQ((std::vector<std::string>{"winsock", "refresh"}), calls);
     EXPECT_FALSE(main->TimerGetAdapterInfo.enabled());
     EXPECT_FALSE(main->TimerFormMainShow.enabled());
@@ -162,7 +164,7 @@ TEST_F(FormMainTest, FirstShowThenDeferredStartInOrder) {
     calls.clear();
     main->show();
     main->hide();
-    EXPECT_EQ((std::vector<std::string>{"english", "language", "wifi start"}), calls);
+    EXPECT_EQ((std::vector<std::string>{"wifi start"}), calls);
     EXPECT_EQ(main->hostRole, HOST_ROLE_NOT_HOST);
     EXPECT_EQ(main->hostIdentity, 0x1234ABCDu);
     ASSERT_TRUE(main->TimerFormMainShow.enabled());
@@ -188,7 +190,7 @@ TEST_F(FormMainTest, DeferredStartSkipsHostSessionAndSurveyWhenNotAsked) {
     ASSERT_TRUE(main->FormCreate());
     main->show();
     main->hide();
-    main->pendingAction = 0;
+    main->pending.set(ui::PendingAction::AdvancedSettings);
     calls.clear();
     time.advance(100);
     EXPECT_EQ((std::vector<std::string>{"administration", "host role", "version", "import"}),
@@ -285,6 +287,32 @@ TEST_F(FormMainTest, SupervisorCodeIsEncodedIntoTheHiddenField) {
     main->EncodeSupervisorCode("12345678");
     EXPECT_EQ(main->EdtEncodeSupervisorCode.text(), "MTIzNDU2Nzg=");
     EXPECT_FALSE(main->EdtEncodeSupervisorCode.visible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormMainTest, FirstShowAppliesTheInstalledLanguage) {
+    fakes.registry.createKey(platform::RegistryHive::LocalMachine, kSettingsKeyPath)
+        ->writeString("Language", "japanese");
+    languageFile = PATHWISE_LANGUAGE_FILE;
+    create();
+    ASSERT_TRUE(main->FormCreate());
+    const std::string english = main->catalogue.text(ui::Msg::Mesg2_Error9);
+    main->show();
+    main->hide();
+    EXPECT_EQ(main->currentLanguage, 1041);
+    EXPECT_NE(main->catalogue.text(ui::Msg::Mesg2_Error9), english);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "charset 128"), calls.end());
+}
+
+TEST_F(FormMainTest, FirstShowWithoutLanguageFileKeepsEnglish) {
+    create();
+    ASSERT_TRUE(main->FormCreate());
+    main->show();
+    EXPECT_EQ(main->currentLanguage, 1033);
+    EXPECT_FALSE(main->catalogue.text(ui::Msg::Mesg2_Error9).empty());
 }
 
 } // namespace

@@ -73,7 +73,9 @@ class LanguageFileTest : public ::testing::Test {
     std::vector<int> charsets;
 
   private:
-    std::string path_ = ::testing::TempDir() + "Linkdesk-test.txt";
+    // One file per test: CTest runs the tests in parallel processes.
+    std::string path_ = ::testing::TempDir() + "Linkdesk-" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
 };
 
 const std::vector<std::u16string> kThreeSections = {

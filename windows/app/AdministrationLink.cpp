@@ -1,0 +1,40 @@
+#include "app/AdministrationLink.h"
+
+#include "app/Pathwise.h"
+
+namespace {
+constexpr int kErrorKind = 4;
+}
+
+void AdministrationLink::setSupervisorDialogOpen(bool open) {
+    app_.main->supervisorDialogOpen = open;
+}
+
+void AdministrationLink::closeSettingsWindows() {
+    app_.forms->advanced.close();
+    if (app_.forms->siteSurvey.visible()) app_.forms->siteSurvey.close();
+}
+
+void AdministrationLink::setPendingAction(int action) {
+    app_.main->pending.set(static_cast<ui::PendingAction>(action));
+}
+
+std::string AdministrationLink::EncodeSupervisorCode() {
+    app_.main->EncodeSupervisorCode(app_.forms->administration.EdtSupervisorCode.text());
+    return app_.main->EdtEncodeSupervisorCode.text();
+}
+
+void AdministrationLink::showError(const std::string& catalogueKey) {
+    ui::TFormMesg2& notice = app_.forms->mesg2;
+    const auto entry = ui::MessageCatalogue::find(catalogueKey);
+    notice.LabMsg1.setCaption(entry ? app_.main->catalogue.text(*entry) : catalogueKey);
+    notice.setKind(kErrorKind);
+    notice.showModal();
+}
+
+void AdministrationLink::showConnectionTrouble() {
+    app_.forms->mesg3.TimerProgressConnect.setEnabled(true);
+    app_.forms->mesg3.show();
+}
+
+void AdministrationLink::exitUtility() { app_.main->close(); }

@@ -1,0 +1,20 @@
+#pragma once
+#include "channel/Administration.h"
+
+class Pathwise;
+
+// The main form's side of the supervisor code dialog.
+class AdministrationLink : public channel::AdministrationHost {
+public:
+    explicit AdministrationLink(Pathwise& app) : app_(app) {}
+    void setSupervisorDialogOpen(bool open) override;
+    void closeSettingsWindows() override;
+    void setPendingAction(int action) override;
+    std::string EncodeSupervisorCode() override;
+    void showError(const std::string& catalogueKey) override;
+    void showConnectionTrouble() override;
+    void exitUtility() override;
+
+private:
+    Pathwise& app_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// What the program gets from the system it runs on: the Win32 set in Pathwise.exe, fakes in
+// tests and in the headless run.
+#include "platform/HttpClient.h"
+#include "platform/Services.h"
+#include "shell/HelperWindows.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kit {
+class Form;
+}
+
+// A window message the kit does not handle itself; true when it was handled.
+using MessageHook =
+    std::function<bool(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result)>;
+
+struct AppEnvironment {
+    platform::Services services;
+    ThreadWindows& threadWindows;
+    platform::HttpClientFactory httpClients;
+    std::string languageFilePath;
+    std::function<void(int charset)> applyCharset;
+    // Routes the main form's other window messages (the site survey request of a second start,
+    // the end of the session, device changes) to the hook.
+    std::function<void(kit::Form& mainForm, MessageHook hook)> installMessageHook;
+    std::function<void(const char* what)> showException;
+};

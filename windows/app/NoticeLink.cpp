@@ -1,0 +1,63 @@
+#include "app/NoticeLink.h"
+
+#include "app/Pathwise.h"
+#include "shell/DebugLog.h"
+
+void NoticeLink::log(const std::string& text) { DebugLog(text); }
+
+bool NoticeLink::linkIsUp() {
+    logMissingFeature("device link check");
+    return false;
+}
+
+bool NoticeLink::routerAdapterFound() {
+    logMissingFeature("adapter scan");
+    return false;
+}
+
+void NoticeLink::stopConnectPathwiseTimer() { app_.main->TimerConnectPathwise.setEnabled(false); }
+
+void NoticeLink::setGuestNotificationTimer(bool running) {
+    app_.main->TimerNotification.setEnabled(running);
+}
+
+bool NoticeLink::guestPromptOn() { return false; }
+
+void NoticeLink::setPopupEnabled(bool) { logMissingFeature("guest approval prompt"); }
+
+void NoticeLink::setSettingsWindowsEnabled(bool) { logMissingFeature("advanced settings window"); }
+
+void NoticeLink::showUploadedFirmwareVersion() { logMissingFeature("firmware page"); }
+
+void NoticeLink::closeAdvancedWindow() { app_.forms->advanced.close(); }
+
+void NoticeLink::closeSiteSurvey() { app_.forms->siteSurvey.close(); }
+
+void NoticeLink::openSiteSurvey() { logMissingFeature("site survey window"); }
+
+void NoticeLink::startReinstall() { logMissingFeature("utility reinstall"); }
+
+void NoticeLink::switchAdapterToDhcp() { logMissingFeature("DHCP switch"); }
+
+void NoticeLink::deleteSelectedProfile() { logMissingFeature("device profiles"); }
+
+void NoticeLink::editProfileKeepingSsid() { logMissingFeature("device profiles"); }
+
+void NoticeLink::sendResetDefault() { app_.channel->sendCommand_ResetDefault(); }
+
+void NoticeLink::importProfiles() { logMissingFeature("wireless profile import"); }
+
+void NoticeLink::refreshProfilePage() { logMissingFeature("device profiles"); }
+
+void NoticeLink::sendPrivateNetworkChange() { logMissingFeature("private network edit"); }
+
+bool NoticeLink::privateSsidEditOpen() { return app_.forms->wirelessSettingEdit.visible(); }
+
+void NoticeLink::restoreHideSsidChoice() { logMissingFeature("hide SSID"); }
+
+void NoticeLink::closeSupervisorCodeDialog() { app_.forms->administration.close(); }
+
+void NoticeLink::showSupervisorCodeDialog() {
+    app_.forms->administration.EdtSupervisorCode.setText("");
+    app_.forms->administration.showModal();
+}

@@ -1,0 +1,54 @@
+// Pathwise.exe: the tray utility with the system's own services and real windows.
+#include "app/Pathwise.h"
+#include "app/SingleInstanceEntry.h"
+#include "kit/win32/Win32Kit.h"
+#include "platform/http/SystemHttp.h"
+#include "platform/win32/Win32Services.h"
+#include "shell/DebugLog.h"
+#include "shell/win32/Win32ThreadWindows.h"
+
+#include <windows.h>
+
+namespace {
+
+// "Linkdesk.txt" lives beside the program.
+std::string languageFileBesideProgram() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    folder.erase(folder.find_last_of(L'\\') + 1);
+    folder += L"Linkdesk.txt";
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, folder.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(bytes > 0 ? bytes - 1 : 0, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, folder.c_str(), -1, utf8.data(), bytes, nullptr, nullptr);
+    return utf8;
+}
+
+void showException(const char* what) {
+    MessageBoxA(nullptr, what, "Pathwise", MB_OK | MB_ICONERROR);
+}
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    platform::Win32Services system;
+    setDebugLogOutput(&system.debugOutput);
+    Win32ThreadWindows threadWindows;
+    return RunAsSingleInstance(
+        system.singleInstance,
+        [&] {
+            kit::win32::install(instance);
+            AppEnvironment environment{system.services(),
+                                       threadWindows,
+                                       platform::systemHttpClients(),
+                                       languageFileBesideProgram(),
+                                       {},
+                                       [](kit::Form& form, MessageHook hook) {
+                                           kit::win32::setMessageHook(form, std::move(hook));
+                                       },
+                                       showException};
+            Pathwise app(environment);
+            return app.run();
+        },
+        showException);
+}
