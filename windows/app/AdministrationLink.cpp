@@ -7,7 +7,7 @@ constexpr int kErrorKind = 4;
 }
 
 void AdministrationLink::setSupervisorDialogOpen(bool open) {
-    app_.main->supervisorDialogOpen = open;
+    app_.main->hostState.supervisorDialogOpen = open;
 }
 
 void AdministrationLink::closeSettingsWindows() {

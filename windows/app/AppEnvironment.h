@@ -3,6 +3,7 @@
 // tests and in the headless run.
 #include "platform/HttpClient.h"
 #include "platform/Services.h"
+#include "platform/hostnet/HostNetServices.h"
 #include "shell/HelperWindows.h"
 
 #include <cstdint>
@@ -19,6 +20,7 @@ using MessageHook =
 
 struct AppEnvironment {
     platform::Services services;
+    platform::HostNetServices hostNet;
     ThreadWindows& threadWindows;
     platform::HttpClientFactory httpClients;
     std::string languageFilePath;

@@ -4,7 +4,9 @@
 
 bool ChannelLink::closing() const { return app_.main->closing; }
 
-std::string ChannelLink::currentDHCPServer() const { return app_.main->CurrentDHCPServer(); }
+std::string ChannelLink::currentDHCPServer() const {
+    return app_.hostNetwork->adapters.current().dhcpServer;
+}
 
 channel::PausedTimers ChannelLink::pauseTimers() {
     channel::PausedTimers paused;

@@ -7,6 +7,7 @@
 #include "kit/HeadlessBackend.h"
 #include "kit/Timer.h"
 #include "platform/fake/FakeServices.h"
+#include "platform/hostnet/fake/FakeHostNetServices.h"
 #include "platform/http/SystemHttp.h"
 #include "shell/DebugLog.h"
 #include "shell/Settings.h"
@@ -96,13 +97,26 @@ int main(int argc, char** argv) {
         ->writeString("RouterAddress", options.router);
     fakes.registry.createKey(platform::RegistryHive::LocalMachine, kSettingsKeyPath)
         ->writeString("Language", options.language);
-    // The router's address as the adapter scan would find it.
+    // The router plugged in on USB: its network function, with the router as the gateway.
+    platform::FakeHostNetServices hostNet;
+    const std::string routerGuid = "{0000000A-0000-0000-0000-4E6574446576}";
+    const std::string routerIp = options.router.substr(0, options.router.find(':'));
+    hostNet.ipHelper.setAdapters({{routerGuid, {0x02, 0x3E, 0x71, 0x0A, 0x21, 0x01},
+                                   platform::kIfTypeEthernet, true, {{"127.0.0.2", "255.0.0.0"}},
+                                   {routerIp}}});
+    auto classEntry = fakes.registry.createKey(
+        platform::RegistryHive::LocalMachine,
+        "SYSTEM\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}\\0001");
+    classEntry->writeString("NetCfgInstanceId", routerGuid);
+    classEntry->writeString("ComponentId", "USB\\VID_3E71&PID_0A21");
+    classEntry->writeString("DriverDesc", "QX-410ZKP USB network function");
     NoThreadWindows threadWindows;
 
     int attempts = 0;
     kit::headless().onModal = [&](kit::Form& form) { playTheUser(form, options.code, attempts); };
 
     AppEnvironment environment{services,
+                               hostNet.services(),
                                threadWindows,
                                platform::systemHttpClients(),
                                options.languageFile,

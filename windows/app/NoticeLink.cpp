@@ -1,18 +1,16 @@
 #include "app/NoticeLink.h"
 
 #include "app/Pathwise.h"
+#include "kit/EventLoop.h"
 #include "shell/DebugLog.h"
 
 void NoticeLink::log(const std::string& text) { DebugLog(text); }
 
-bool NoticeLink::linkIsUp() {
-    logMissingFeature("device link check");
-    return false;
-}
+bool NoticeLink::linkIsUp() { return app_.hostNetwork->linkCheck.check(false); }
 
 bool NoticeLink::routerAdapterFound() {
-    logMissingFeature("adapter scan");
-    return false;
+    app_.hostNetwork->presence.RefreshAdapters();
+    return app_.hostNetwork->lists.routerOnUsb();
 }
 
 void NoticeLink::stopConnectPathwiseTimer() { app_.main->TimerConnectPathwise.setEnabled(false); }
@@ -35,9 +33,16 @@ void NoticeLink::closeSiteSurvey() { app_.forms->siteSurvey.close(); }
 
 void NoticeLink::openSiteSurvey() { logMissingFeature("site survey window"); }
 
-void NoticeLink::startReinstall() { logMissingFeature("utility reinstall"); }
+void NoticeLink::startReinstall() { app_.hostNetwork->reinstall.start(); }
 
-void NoticeLink::switchAdapterToDhcp() { logMissingFeature("DHCP switch"); }
+void NoticeLink::switchAdapterToDhcp() {
+    const hostnet::AdapterLists& lists = app_.hostNetwork->lists;
+    kit::beginBusy();
+    app_.hostNetwork->dhcp.SwitchToDhcp(
+        lists.selectedItem(hostnet::AdapterColumn::ComboBoxAdapterKeyID),
+        lists.selectedItem(hostnet::AdapterColumn::ComboBoxAdapterName));
+    kit::endBusy();
+}
 
 void NoticeLink::deleteSelectedProfile() { logMissingFeature("device profiles"); }
 

@@ -1,16 +1,18 @@
 #include "app/Pathwise.h"
 
 #include "app/RouterAddress.h"
+#include "channel/SocketLayer.h"
+#include "platform/SocketLayer.h"
 #include "kit/EventLoop.h"
 #include "shell/DebugLog.h"
 #include "shell/Settings.h"
 #include "ui/FormTexts.h"
 
 Pathwise::Forms::Forms(Pathwise& app)
-    : mesg(app.main->catalogue, app.main->noticeFlags, app.main->pending, app.noticeLink),
-      mesg2(app.main->catalogue, app.main->noticeFlags, app.main->pending, app.noticeLink, mesg,
+    : mesg(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink),
+      mesg2(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink, mesg,
             {app.environment.services.registry, kSettingsKeyPath}),
-      mesg3(app.main->noticeFlags, app.main->pending, app.noticeLink),
+      mesg3(app.main->hostState, app.main->pending, app.noticeLink),
       administration(*app.channel, app.administrationLink) {
     mesg.setConnectionTroubleNotice(mesg3);
 }
@@ -21,8 +23,23 @@ Pathwise::~Pathwise() { kit::setMainForm(nullptr); }
 
 MainFormSeams Pathwise::seams() {
     MainFormSeams seams;
+    seams.setDeviceEnabled = [this](const std::string& service, bool enable) {
+        return hostNetwork->drivers.SetDeviceEnabled(service, enable);
+    };
+    seams.refreshAdapters = [this] { hostNetwork->presence.RefreshAdapters(); };
     seams.showAdministration = [this] { noticeLink.showSupervisorCodeDialog(); };
+    seams.decideHostRole = [this] { hostNetwork->hostRole.decide(); };
+    seams.startHostSession = [this] { hostNetwork->hostSession.start(); };
     seams.sendLogout = [this] { return channel->sendCommand_Logout(); };
+    seams.initializeWinsock = [] {
+        return channel::initializeWinsock(platform::startSocketLayer, DebugLog);
+    };
+    seams.cleanSocket = [] { channel::myCleanSocket(DebugLog); };
+    seams.deviceChange = [this](uintptr_t event, intptr_t data) {
+        hostNetwork->presence.OnDeviceChange(
+            static_cast<uint32_t>(event),
+            hostnet::readDeviceBroadcast(reinterpret_cast<const void*>(data)));
+    };
     return seams;
 }
 
@@ -31,13 +48,14 @@ int Pathwise::run() {
         environment.services, environment.threadWindows,
         MainFormSetup{environment.languageFilePath, environment.applyCharset}, seams());
     kit::setMainForm(main.get());
-    if (!main->FormCreate()) return 1;
-
     channel::ChannelSetup channelSetup;
     channelSetup.routerHost = routerAddress(environment.services.registry);
     channelSetup.httpClients = environment.httpClients;
     channelSetup.log = DebugLog;
     channel = std::make_unique<channel::Channel>(channelLink, std::move(channelSetup));
+    hostNetwork = std::make_unique<HostNetwork>(*this, environment.hostNet);
+    if (!main->FormCreate()) return 1;
+
     forms = std::make_unique<Forms>(*this);
     for (kit::Form* form : kit::forms()) ui::bindFormTexts(main->controlTexts, *form);
 

@@ -4,6 +4,9 @@
 #include "app/AppEnvironment.h"
 #include "app/AdministrationLink.h"
 #include "app/ChannelLink.h"
+#include "app/HostCommandsLink.h"
+#include "app/HostNetLink.h"
+#include "app/HostNetwork.h"
 #include "app/NoticeLink.h"
 #include "channel/Administration.h"
 #include "channel/Channel.h"
@@ -61,7 +64,10 @@ public:
     ChannelLink channelLink{*this};
     AdministrationLink administrationLink{*this};
     NoticeLink noticeLink{*this};
+    HostCommandsLink hostCommandsLink{*this};
+    HostNetLink hostNetLink{*this};
     std::unique_ptr<channel::Channel> channel;
+    std::unique_ptr<HostNetwork> hostNetwork;
     std::unique_ptr<Forms> forms;
 
 private:

@@ -2,6 +2,7 @@
 #include "app/Pathwise.h"
 #include "app/SingleInstanceEntry.h"
 #include "kit/win32/Win32Kit.h"
+#include "platform/hostnet/win32/Win32HostNetServices.h"
 #include "platform/http/SystemHttp.h"
 #include "platform/win32/Win32Services.h"
 #include "shell/DebugLog.h"
@@ -32,6 +33,7 @@ void showException(const char* what) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     platform::Win32Services system;
+    platform::Win32HostNetServices hostNet;
     setDebugLogOutput(&system.debugOutput);
     Win32ThreadWindows threadWindows;
     return RunAsSingleInstance(
@@ -39,6 +41,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         [&] {
             kit::win32::install(instance);
             AppEnvironment environment{system.services(),
+                                       hostNet.services(),
                                        threadWindows,
                                        platform::systemHttpClients(),
                                        languageFileBesideProgram(),

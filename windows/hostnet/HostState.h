@@ -1,6 +1,8 @@
 #pragma once
 // Main-form state that device presence, the link check and the notices share. The main form
 // owns the one instance.
+#include "ui/NoticeFlags.h"
+
 #include <cstdint>
 #include <string>
 
@@ -8,13 +10,11 @@ namespace hostnet {
 
 enum HostRole { kHostRoleHost = 0, kHostRoleNotHost = 1, kHostRoleCheckFailed = 2 };
 
-struct HostState {
+// The device flags (router gone, reset in progress, connection trouble, the change count) are
+// the notices' own, so both read one copy.
+struct HostState : ui::NoticeFlags {
     int hostRole = kHostRoleHost;
     uint32_t hostIdentity = 0; // the system volume's serial number
-    bool routerGone = false;
-    int deviceChangeCount = 0;
-    bool resetInProgress = false;
-    bool connectionTrouble = false; // TFormMesg3 shown
     bool supervisorDialogOpen = false;
     bool hostSessionStarted = false;
     std::string currentSsid; // the SSID this computer's Wi-Fi is joined to

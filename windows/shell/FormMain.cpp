@@ -63,14 +63,14 @@ void TFormMain::FormShow() {
     sinks.setEnglish();
     ui::LanguageSwitch(languageSetup(), sinks, kEnglishLanguage, true, currentLanguage);
     if (os.osClass == OS_VISTA || os.osClass == OS_WIN7) seams_.startNativeWifi();
-    hostRole = HOST_ROLE_NOT_HOST;
+    hostState.hostRole = hostnet::kHostRoleNotHost;
     readHostIdentity();
     TimerFormMainShow.setEnabled(true);
 }
 
 void TFormMain::readHostIdentity() {
     const std::string systemDirectory = services_.systemInfo.systemDirectory();
-    hostIdentity = services_.systemInfo.volumeSerialNumber(systemDirectory.substr(0, 3)).value_or(0);
+    hostState.hostIdentity = services_.systemInfo.volumeSerialNumber(systemDirectory.substr(0, 3)).value_or(0);
 }
 
 void TFormMain::TimerFormMainShowTimer() {
@@ -80,13 +80,13 @@ void TFormMain::TimerFormMainShowTimer() {
     seams_.decideHostRole();
     seams_.checkUtilityVersion();
     seams_.offerProfileImport();
-    if (hostRole == HOST_ROLE_HOST) seams_.startHostSession();
+    if (hostState.hostRole == hostnet::kHostRoleHost) seams_.startHostSession();
     if (pending.current() == ui::PendingAction::SiteSurvey) seams_.trayIconClick();
 }
 
 void TFormMain::FormClose() {
     DebugLog("(FormClose)Entering...");
-    if (hostRole == HOST_ROLE_HOST) seams_.sendLogout();
+    if (hostState.hostRole == hostnet::kHostRoleHost) seams_.sendLogout();
     closing = true;
     seams_.stopSiteSurveyTimer();
     TimerGetAdapterInfo.setEnabled(false);
@@ -142,12 +142,3 @@ void TFormMain::ApplicationEvents1Deactivate() {
     kit::post([this] { spSkinPopupMenu1.closePopup(); });
 }
 
-std::string TFormMain::CurrentDHCPServer() const {
-    platform::ScopedLock guard(addressLock_);
-    return currentDhcpServer_;
-}
-
-void TFormMain::setCurrentDHCPServer(const std::string& address) {
-    platform::ScopedLock guard(addressLock_);
-    currentDhcpServer_ = address;
-}

@@ -7,15 +7,14 @@
 #include "kit/PopupMenu.h"
 #include "kit/Timer.h"
 #include "kit/TrayIcon.h"
+#include "hostnet/HostState.h"
 #include "platform/Services.h"
-#include "platform/Threads.h"
 #include "shell/HelperWindows.h"
 #include "shell/MainFormSeams.h"
 #include "shell/OsDetection.h"
 #include "ui/ControlTexts.h"
 #include "ui/LanguageSwitch.h"
 #include "ui/MessageCatalogue.h"
-#include "ui/NoticeFlags.h"
 #include "ui/PendingAction.h"
 
 #include <cstdint>
@@ -26,7 +25,6 @@ constexpr int kVkEscape = 27;
 constexpr uint32_t kWmQueryEndSession = 0x0011;
 constexpr uint32_t kWmDeviceChange = 0x0219;
 
-enum HostRole { HOST_ROLE_HOST = 0, HOST_ROLE_NOT_HOST = 1, HOST_ROLE_CHECK_FAILED = 2 };
 constexpr int kEnglishLanguage = 1033;
 
 // Where the program finds its language file and how fonts follow a script.
@@ -68,23 +66,16 @@ public:
 
     OsState os;
     bool closing = false;
-    bool supervisorDialogOpen = false;
     uint32_t siteSurveyMessageId = 0;
-    uint32_t hostIdentity = 0;
-    int hostRole = HOST_ROLE_HOST;
+    // The host role and identity, and the device flags the notices share.
+    hostnet::HostState hostState;
     ui::PendingActions pending;
-    ui::NoticeFlags noticeFlags;
     ui::MessageCatalogue catalogue;
     ui::ControlTexts controlTexts;
     int currentLanguage = kEnglishLanguage;
     WindowSubclassTable subclassTable;
 
     ui::LanguageSetup languageSetup();
-
-    // The router's address as this computer sees it (the selected adapter's first gateway);
-    // read by command senders on any thread.
-    std::string CurrentDHCPServer() const;
-    void setCurrentDHCPServer(const std::string& address);
 
 private:
     void enableDeviceOnRequest();
@@ -95,6 +86,4 @@ private:
     ThreadWindows& threadWindows_;
     MainFormSetup setup_;
     MainFormSeams seams_;
-    mutable platform::Lock addressLock_;
-    std::string currentDhcpServer_;
 };

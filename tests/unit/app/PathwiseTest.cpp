@@ -4,6 +4,7 @@
 #include "kit/HeadlessBackend.h"
 #include "kit/VirtualTime.h"
 #include "platform/fake/FakeServices.h"
+#include "platform/hostnet/fake/FakeHostNetServices.h"
 #include "platform/http/ScriptedHttp.h"
 #include "shell/DebugLog.h"
 
@@ -34,6 +35,7 @@ protected:
 
     AppEnvironment environment() {
         return AppEnvironment{fakes.services(),
+                              hostNet.services(),
                               threadWindows,
                               http.factory(),
                               "/nonexistent/Linkdesk.txt",
@@ -62,6 +64,7 @@ protected:
 
     kit::testing::VirtualTime time;
     platform::FakeServices fakes;
+    platform::FakeHostNetServices hostNet;
     platform::ScriptedHttp http;
     NoThreadWindows threadWindows;
 };

@@ -48,7 +48,7 @@ protected:
         seams.showAdministration = [this] { calls.push_back("administration"); };
         seams.decideHostRole = [this] {
             calls.push_back("host role");
-            main->hostRole = roleAfterCheck;
+            main->hostState.hostRole = roleAfterCheck;
         };
         seams.checkUtilityVersion = [this] { calls.push_back("version"); };
         seams.offerProfileImport = [this] { calls.push_back("import"); };
@@ -87,7 +87,7 @@ protected:
     std::string languageFile = "/nonexistent/Linkdesk.txt";
     bool deviceEnableWorks = true;
     bool winsockWorks = true;
-    int roleAfterCheck = HOST_ROLE_NOT_HOST;
+    int roleAfterCheck = hostnet::kHostRoleNotHost;
 };
 
 TEST_F(FormMainTest, CreationPreparesTheSharedState) {
@@ -165,12 +165,12 @@ TEST_F(FormMainTest, FirstShowThenDeferredStartInOrder) {
     main->show();
     main->hide();
     EXPECT_EQ((std::vector<std::string>{"wifi start"}), calls);
-    EXPECT_EQ(main->hostRole, HOST_ROLE_NOT_HOST);
-    EXPECT_EQ(main->hostIdentity, 0x1234ABCDu);
+    EXPECT_EQ(main->hostState.hostRole, hostnet::kHostRoleNotHost);
+    EXPECT_EQ(main->hostState.hostIdentity, 0x1234ABCDu);
     ASSERT_TRUE(main->TimerFormMainShow.enabled());
 
     calls.clear();
-    roleAfterCheck = HOST_ROLE_HOST;
+    roleAfterCheck = hostnet::kHostRoleHost;
     time.advance(99);
     EXPECT_TRUE(calls.empty());
     time.advance(1);
@@ -215,7 +215,7 @@ TEST_F(FormMainTest, EscapeClosesTheProgramAndLogsOutAsHost) {
     ASSERT_TRUE(main->FormCreate());
     main->show();
     main->hide();
-    main->hostRole = HOST_ROLE_HOST;
+    main->hostState.hostRole = hostnet::kHostRoleHost;
     main->TimerNotification.setEnabled(true);
     main->TimerGetAdapterInfo.setEnabled(true);
     calls.clear();

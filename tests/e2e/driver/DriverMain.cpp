@@ -1,0 +1,292 @@
+// The end-to-end tests' hands and eyes: a Win32 program run under Wine next to the utility. It
+// finds forms by window class and controls by their model name, reads, types, clicks and
+// sends messages, and answers with its exit code: 0 done or true, 1 not so (or timed out),
+// 2 wrong use.
+#include "ListViewReader.h"
+#include "WindowFinder.h"
+#include "kit/win32/WindowNames.h"
+
+#include <iphlpapi.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kDefaultTimeoutMs = 10000;
+constexpr DWORD kPollMs = 100;
+
+using Args = std::vector<std::wstring>;
+
+void print(const std::wstring& line) {
+    int size = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(size > 0 ? size - 1 : 0, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, &bytes[0], size, nullptr, nullptr);
+    std::printf("%s\n", bytes.c_str());
+    std::fflush(stdout);
+}
+
+void complain(const std::wstring& line) {
+    print(L"driver: " + line);
+}
+
+DWORD timeoutArg(const Args& args, size_t index) {
+    return args.size() > index ? static_cast<DWORD>(std::wcstoul(args[index].c_str(), nullptr, 10))
+                               : kDefaultTimeoutMs;
+}
+
+// Polls `check` until it holds or the time is up.
+bool waitFor(DWORD timeoutMs, const std::function<bool()>& check) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        if (check()) return true;
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(kPollMs);
+    }
+}
+
+HWND visibleForm(const std::wstring& className) {
+    HWND form = findForm(className);
+    return form && IsWindowVisible(form) ? form : nullptr;
+}
+
+// The control, waiting for its form (visible or not) and for the control itself.
+HWND control(const std::wstring& formClass, const std::wstring& name, DWORD timeoutMs) {
+    HWND found = nullptr;
+    waitFor(timeoutMs, [&] {
+        HWND form = findForm(formClass);
+        found = form ? findControl(form, name) : nullptr;
+        return found != nullptr;
+    });
+    if (!found) complain(L"no control " + name + L" in " + formClass);
+    return found;
+}
+
+bool isButton(HWND window) {
+    return _wcsicmp(windowClassOf(window).c_str(), L"Button") == 0;
+}
+
+void notifyParent(HWND window, WORD code) {
+    PostMessageW(GetParent(window), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(window), code), reinterpret_cast<LPARAM>(window));
+}
+
+int waitCommand(const Args& args) {
+    if (waitFor(timeoutArg(args, 1), [&] { return visibleForm(args[0]) != nullptr; })) return 0;
+    complain(L"no visible " + args[0]);
+    return 1;
+}
+
+int goneCommand(const Args& args) {
+    if (waitFor(timeoutArg(args, 1), [&] { return visibleForm(args[0]) == nullptr; })) return 0;
+    complain(args[0] + L" is still visible");
+    return 1;
+}
+
+int textCommand(const Args& args) {
+    HWND window = control(args[0], args[1], kDefaultTimeoutMs);
+    if (!window) return 1;
+    print(textOf(window));
+    return 0;
+}
+
+int expectText(const Args& args, bool whole) {
+    DWORD timeout = timeoutArg(args, 3);
+    HWND window = control(args[0], args[1], timeout);
+    if (!window) return 1;
+    std::wstring seen;
+    bool ok = waitFor(timeout, [&] {
+        seen = textOf(window);
+        return whole ? seen == args[2] : seen.find(args[2]) != std::wstring::npos;
+    });
+    if (!ok) complain(args[1] + L" shows \"" + seen + L"\", expected \"" + args[2] + L"\"");
+    return ok ? 0 : 1;
+}
+
+int typeCommand(const Args& args) {
+    HWND window = control(args[0], args[1], kDefaultTimeoutMs);
+    if (!window) return 1;
+    for (wchar_t character : args[2])
+        SendMessageTimeoutW(window, WM_CHAR, character, 1, SMTO_ABORTIFHUNG, 5000, nullptr);
+    return 0;
+}
+
+int clearCommand(const Args& args) {
+    HWND window = control(args[0], args[1], kDefaultTimeoutMs);
+    if (!window) return 1;
+    SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""), SMTO_ABORTIFHUNG,
+                        5000, nullptr);
+    return 0;
+}
+
+int clickCommand(const Args& args) {
+    HWND window = control(args[0], args[1], kDefaultTimeoutMs);
+    if (!window) return 1;
+    // Posted: the click may open a modal loop that would hold a sent message.
+    if (isButton(window))
+        PostMessageW(window, BM_CLICK, 0, 0);
+    else
+        notifyParent(window, STN_CLICKED);
+    return 0;
+}
+
+int selectCommand(const Args& args) {
+    HWND window = control(args[0], args[1], kDefaultTimeoutMs);
+    if (!window) return 1;
+    SendMessageTimeoutW(window, CB_SETCURSEL, std::wcstol(args[2].c_str(), nullptr, 10), 0,
+                        SMTO_ABORTIFHUNG, 5000, nullptr);
+    notifyParent(window, CBN_SELCHANGE);
+    return 0;
+}
+
+int keyCommand(const Args& args) {
+    HWND window = control(args[0], args[1], kDefaultTimeoutMs);
+    if (!window) return 1;
+    auto key = static_cast<WPARAM>(std::wcstoul(args[2].c_str(), nullptr, 10));
+    PostMessageW(window, WM_KEYDOWN, key, 1);
+    PostMessageW(window, WM_KEYUP, key, 0xC0000001);
+    return 0;
+}
+
+int stateCommand(const Args& args) {
+    HWND window = control(args[0], args[1], kDefaultTimeoutMs);
+    if (!window) return 1;
+    std::wstring line = L"visible=" + std::to_wstring(IsWindowVisible(window) ? 1 : 0) +
+                        L" enabled=" + std::to_wstring(IsWindowEnabled(window) ? 1 : 0);
+    if (isButton(window))
+        line += L" checked=" + std::to_wstring(SendMessageW(window, BM_GETCHECK, 0, 0));
+    print(line);
+    return 0;
+}
+
+int rowsCommand(const Args& args) {
+    HWND window = control(args[0], args[1], kDefaultTimeoutMs);
+    if (!window) return 1;
+    for (const auto& row : readListView(window)) {
+        std::wstring line;
+        for (size_t i = 0; i < row.size(); ++i)
+            line += (i ? L"\t" : L"") + row[i];
+        print(line);
+    }
+    return 0;
+}
+
+int dumpCommand(const Args& args) {
+    HWND form = findForm(args[0]);
+    if (!form) {
+        complain(L"no " + args[0]);
+        return 1;
+    }
+    print(args[0] + L" visible=" + std::to_wstring(IsWindowVisible(form) ? 1 : 0) +
+          L" enabled=" + std::to_wstring(IsWindowEnabled(form) ? 1 : 0) + L" \"" +
+          textOf(form) + L"\"");
+    for (HWND window : namedControls(form))
+        print(L"  " + kit::win32::nameOf(window) + L" [" + windowClassOf(window) + L"] visible=" +
+              std::to_wstring(IsWindowVisible(window) ? 1 : 0) + L" \"" + textOf(window) + L"\"");
+    return 0;
+}
+
+int sendCommand(const Args& args, UINT message) {
+    HWND form = findForm(args[0]);
+    if (!form) {
+        complain(L"no " + args[0]);
+        return 1;
+    }
+    auto wParam = static_cast<WPARAM>(args.size() > 1 ? std::wcstoul(args[1].c_str(), nullptr, 0) : 0);
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(form, message, wParam, 0, SMTO_ABORTIFHUNG, 10000, &result)) {
+        complain(L"the message was not answered");
+        return 1;
+    }
+    print(std::to_wstring(result));
+    return 0;
+}
+
+int closeCommand(const Args& args) {
+    HWND form = findForm(args[0]);
+    if (!form) {
+        complain(L"no " + args[0]);
+        return 1;
+    }
+    PostMessageW(form, WM_CLOSE, 0, 0);
+    return 0;
+}
+
+BOOL CALLBACK printWindow(HWND window, LPARAM) {
+    print(windowClassOf(window) + L" visible=" + std::to_wstring(IsWindowVisible(window) ? 1 : 0) +
+          L" \"" + textOf(window) + L"\"");
+    return TRUE;
+}
+
+int windowsCommand(const Args&) {
+    EnumWindows(printWindow, 0);
+    return 0;
+}
+
+int adaptersCommand(const Args&) {
+    ULONG size = 0;
+    GetAdaptersInfo(nullptr, &size);
+    std::vector<unsigned char> buffer(size ? size : 1);
+    auto* first = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data());
+    if (GetAdaptersInfo(first, &size) != ERROR_SUCCESS) return 1;
+    for (IP_ADAPTER_INFO* adapter = first; adapter; adapter = adapter->Next)
+        std::printf("%s %s gateway %s\n", adapter->AdapterName,
+                    adapter->IpAddressList.IpAddress.String,
+                    adapter->GatewayList.IpAddress.String);
+    return 0;
+}
+
+struct Command {
+    size_t minArgs;
+    const wchar_t* usage;
+    std::function<int(const Args&)> run;
+};
+
+const std::map<std::wstring, Command>& commands() {
+    static const std::map<std::wstring, Command> table = {
+        {L"wait", {1, L"FORM [MS]: a visible window of the class", waitCommand}},
+        {L"gone", {1, L"FORM [MS]: no visible window of the class", goneCommand}},
+        {L"text", {2, L"FORM NAME: prints the control's text", textCommand}},
+        {L"expect", {3, L"FORM NAME TEXT [MS]: the text becomes TEXT",
+                     [](const Args& a) { return expectText(a, true); }}},
+        {L"contains", {3, L"FORM NAME TEXT [MS]: the text comes to contain TEXT",
+                       [](const Args& a) { return expectText(a, false); }}},
+        {L"type", {3, L"FORM NAME TEXT: types the characters", typeCommand}},
+        {L"clear", {2, L"FORM NAME: empties a text field", clearCommand}},
+        {L"click", {2, L"FORM NAME: clicks a button or label", clickCommand}},
+        {L"select", {3, L"FORM NAME INDEX: picks a drop-down entry", selectCommand}},
+        {L"key", {3, L"FORM NAME VK: presses a key in the control", keyCommand}},
+        {L"state", {2, L"FORM NAME: prints visible, enabled, checked", stateCommand}},
+        {L"rows", {2, L"FORM NAME: prints a list view's rows", rowsCommand}},
+        {L"dump", {1, L"FORM: prints the form's named controls", dumpCommand}},
+        {L"devicechange", {2, L"FORM EVENT: sends WM_DEVICECHANGE, prints the answer",
+                           [](const Args& a) { return sendCommand(a, WM_DEVICECHANGE); }}},
+        {L"queryend", {1, L"FORM: sends WM_QUERYENDSESSION, prints the answer",
+                       [](const Args& a) { return sendCommand(a, WM_QUERYENDSESSION); }}},
+        {L"close", {1, L"FORM: asks the window to close", closeCommand}},
+        {L"windows", {0, L": prints every top-level window", windowsCommand}},
+        {L"adapters", {0, L": prints the network adapters", adaptersCommand}},
+    };
+    return table;
+}
+
+int usage() {
+    for (const auto& entry : commands())
+        print(L"usage: driver " + entry.first + L" " + entry.second.usage);
+    return 2;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2) return usage();
+    auto found = commands().find(argv[1]);
+    Args args(argv + 2, argv + argc);
+    if (found == commands().end() || args.size() < found->second.minArgs) return usage();
+    return found->second.run(args);
+}

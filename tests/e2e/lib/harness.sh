@@ -1,0 +1,141 @@
+# Shared pieces of the Wine end-to-end runs (sourced by run.sh and scripts/demo): a throwaway
+# pair of network namespaces joined by a veth pair (the router's side runs routersim, the
+# computer's side runs Wine), a display, a fresh Wine prefix whose registry makes the
+# namespace's adapter the router's USB network function, and the driver.
+#
+# Callers set E2E_WORK (a fresh folder) and call e2e_setup; e2e_teardown undoes everything.
+
+E2E_WINE=/usr/lib/wine/wine64
+E2E_WINESERVER=/usr/lib/wine/wineserver
+E2E_ROUTER_IP=10.231.0.1
+E2E_HOST_IP=10.231.0.2
+E2E_ROUTER_PORT=8080
+E2E_SUPERVISOR_CODE=12345678
+E2E_HARDWARE_ID='USB\VID_3E71&PID_0A21'
+E2E_SETTINGS_KEY='Software\Norvane\Norvane QX-410ZKP Wireless Router Utilities'
+E2E_NET_CLASS_KEY='HKLM\SYSTEM\CurrentControlSet\Control\Class\{4D36E972-E325-11CE-BFC1-08002BE10318}'
+
+e2e_log() { echo "e2e: $*"; }
+
+# Prints why the runs cannot happen here, or nothing.
+e2e_missing() {
+    [ "$(id -u)" = 0 ] || { echo "needs root (network namespaces)"; return; }
+    [ -x "$E2E_WINE" ] || { echo "wine64 is not installed ($E2E_WINE)"; return; }
+    command -v ip >/dev/null || { echo "iproute2 (ip) is not installed"; return; }
+    if [ -z "${E2E_DISPLAY:-}" ]; then
+        command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; return; }
+    fi
+}
+
+# Polls a command until it succeeds; false after `seconds`.
+e2e_poll() { # seconds command...
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -ge $deadline ] && return 1
+        sleep 0.2
+    done
+}
+
+e2e_free_display() {
+    local n
+    for n in $(seq 90 140); do
+        [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { echo ":$n"; return; }
+    done
+    return 1
+}
+
+e2e_setup_network() {
+    E2E_NS_ROUTER=pwe2e-r-$$
+    E2E_NS_HOST=pwe2e-h-$$
+    ip netns add "$E2E_NS_ROUTER" && ip netns add "$E2E_NS_HOST" || return 1
+    ip -n "$E2E_NS_HOST" link add usb0 type veth peer name lan0 netns "$E2E_NS_ROUTER" || return 1
+    ip -n "$E2E_NS_ROUTER" addr add "$E2E_ROUTER_IP/24" dev lan0
+    ip -n "$E2E_NS_HOST" addr add "$E2E_HOST_IP/24" dev usb0
+    local ns
+    for ns in "$E2E_NS_ROUTER" "$E2E_NS_HOST"; do ip -n "$ns" link set lo up; done
+    ip -n "$E2E_NS_ROUTER" link set lan0 up
+    ip -n "$E2E_NS_HOST" link set usb0 up
+    ip -n "$E2E_NS_HOST" route add default via "$E2E_ROUTER_IP"
+}
+
+# Wine's name for the computer's side of the pair: the interface index in a fixed GUID form.
+e2e_adapter_guid() {
+    local index
+    index=$(ip -n "$E2E_NS_HOST" -o link show usb0 | cut -d: -f1)
+    printf '{%08X-0000-0000-0000-4E6574446576}' "$index"
+}
+
+e2e_setup_display() {
+    if [ -n "${E2E_DISPLAY:-}" ]; then
+        E2E_X=$E2E_DISPLAY
+        return
+    fi
+    E2E_X=$(e2e_free_display) || return 1
+    Xvfb "$E2E_X" -screen 0 1024x768x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    e2e_poll 10 test -e "/tmp/.X11-unix/X${E2E_X#:}"
+}
+
+# Runs a Windows program in the computer's namespace with the run's prefix and display.
+e2e_wine() {
+    ip netns exec "$E2E_NS_HOST" env WINEPREFIX="$E2E_WORK/prefix" DISPLAY="$E2E_X" \
+        WINEDEBUG="${E2E_WINEDEBUG:--all}" WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d" \
+        "$E2E_WINE" "$@"
+}
+
+e2e_reg() { e2e_wine reg add "$@" /f >/dev/null 2>&1; }
+
+e2e_setup_prefix() {
+    local start=$SECONDS
+    e2e_wine wineboot --init >"$E2E_WORK/wineboot.log" 2>&1 || return 1
+    # A virtual desktop: windows close without the window manager's time-out, and it has a tray.
+    e2e_reg 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
+    e2e_reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768
+    # The computer's side of the pair is the router's USB network function.
+    e2e_reg "$E2E_NET_CLASS_KEY\\0000" /v NetCfgInstanceId /d "$(e2e_adapter_guid)"
+    e2e_reg "$E2E_NET_CLASS_KEY\\0000" /v ComponentId /d "$E2E_HARDWARE_ID"
+    # What the installer creates, and the router's address inside the namespace.
+    e2e_reg "HKLM\\$E2E_SETTINGS_KEY" /ve /d ""
+    e2e_reg "HKCU\\$E2E_SETTINGS_KEY" /v RouterAddress /d "$E2E_ROUTER_IP:$E2E_ROUTER_PORT"
+    E2E_PREFIX_SECONDS=$((SECONDS - start))
+}
+
+e2e_start_routersim() { # routersim binary
+    ip netns exec "$E2E_NS_ROUTER" env ROUTERSIM_SUPERVISOR_CODE="$E2E_SUPERVISOR_CODE" \
+        "$1" --listen "$E2E_ROUTER_IP:$E2E_ROUTER_PORT" --log "$E2E_WORK/requests.jsonl" \
+        >"$E2E_WORK/routersim.out" 2>"$E2E_WORK/routersim.err" &
+    E2E_ROUTERSIM_PID=$!
+    e2e_poll 10 grep -q ready "$E2E_WORK/routersim.out"
+}
+
+# True when routersim recorded a request whose method and target are exactly these.
+e2e_requested() { # method target
+    grep -F "\"method\":\"$1\"" "$E2E_WORK/requests.jsonl" 2>/dev/null |
+        grep -qF "\"target\":\"$2\""
+}
+
+e2e_setup() {
+    mkdir -p "$E2E_WORK/shots"
+    e2e_setup_network || { e2e_log "cannot build the network namespaces"; return 1; }
+    e2e_setup_display || { e2e_log "cannot start Xvfb"; return 1; }
+    e2e_setup_prefix || { e2e_log "wineboot failed (see $E2E_WORK/wineboot.log)"; return 1; }
+}
+
+# Saves the whole screen; never fails the run.
+e2e_shot() { # name
+    import -display "$E2E_X" -window root "$E2E_WORK/shots/$1.png" 2>/dev/null ||
+        xwd -display "$E2E_X" -root -out "$E2E_WORK/shots/$1.xwd" 2>/dev/null || true
+}
+
+e2e_teardown() {
+    if [ -n "${E2E_NS_HOST:-}" ] && [ -d "$E2E_WORK/prefix" ]; then
+        ip netns exec "$E2E_NS_HOST" env WINEPREFIX="$E2E_WORK/prefix" "$E2E_WINESERVER" -k 2>/dev/null
+    fi
+    [ -n "${E2E_ROUTERSIM_PID:-}" ] && kill "$E2E_ROUTERSIM_PID" 2>/dev/null
+    [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null
+    [ -n "${E2E_NS_HOST:-}" ] && ip netns del "$E2E_NS_HOST" 2>/dev/null
+    [ -n "${E2E_NS_ROUTER:-}" ] && ip netns del "$E2E_NS_ROUTER" 2>/dev/null
+    wait 2>/dev/null
+    return 0
+}

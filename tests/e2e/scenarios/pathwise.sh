@@ -1,0 +1,115 @@
+# Pathwise.exe against routersim: the supervisor code dialog, a wrong and the right code, a
+# second instance, closing, and the router's adapter going away. Scenarios run in order and
+# share the running program; each first brings it into the state it starts from.
+
+APP_STATE=none # none, dialog (the code dialog is up) or loggedin
+APP_RUNS=0
+ERROR2_TEXT="The supervisor code is incorrect. Please enter the correct code."
+WRONG_CODE=87654321
+
+app_stop() {
+    e2e_wine "$E2E_WINESERVER" -k 2>/dev/null
+    APP_STATE=none
+}
+
+app_start() {
+    app_stop
+    APP_RUNS=$((APP_RUNS + 1))
+    E2E_APP_LOG=$E2E_WORK/pathwise-$APP_RUNS.log
+    local start=$SECONDS
+    E2E_WINEDEBUG=-all,+debugstr e2e_wine "$E2E_APP" >"$E2E_APP_LOG" 2>&1 &
+    E2E_APP_PID=$!
+    drv wait TFormAdministration 60000 || return 1
+    e2e_log "supervisor code dialog up $((SECONDS - start)) s after start"
+    APP_STATE=dialog
+}
+
+app_logged() { grep -qF "$1" "$E2E_APP_LOG"; }
+
+enter_code() {
+    drv clear TFormAdministration EdtSupervisorCode &&
+        drv type TFormAdministration EdtSupervisorCode "$1" &&
+        drv expect TFormAdministration EdtSupervisorCode "$1" 3000 &&
+        drv click TFormAdministration btnOK
+}
+
+need_dialog() { [ "$APP_STATE" = dialog ] || app_start; }
+
+need_login() {
+    [ "$APP_STATE" = loggedin ] && return 0
+    need_dialog && enter_code "$E2E_SUPERVISOR_CODE" && drv gone TFormAdministration 20000 &&
+        APP_STATE=loggedin
+}
+
+supervisor_dialog_appears() {
+    app_start || return 1
+    e2e_shot supervisor-dialog
+    drv text TFormAdministration EdtSupervisorCode >/dev/null &&
+        drv text TFormAdministration btnOK >/dev/null
+}
+
+wrong_code_refused() {
+    need_dialog || return 1
+    enter_code "$WRONG_CODE" || return 1
+    drv contains TFormMesg2 LabMsg1 "$ERROR2_TEXT" 20000 || return 1
+    e2e_shot wrong-code
+    e2e_requested POST "/utilitylogin.cgi?supervisor_code=$(printf %s "$WRONG_CODE" | base64)" ||
+        { e2e_log "routersim saw no login with the wrong code"; return 1; }
+    # The notice goes; the code dialog stays for another try.
+    drv click TFormMesg2 btnOK && drv gone TFormMesg2 5000 && drv wait TFormAdministration 5000
+}
+
+right_code_logs_in() {
+    need_dialog || return 1
+    enter_code "$E2E_SUPERVISOR_CODE" && drv gone TFormAdministration 20000 || return 1
+    APP_STATE=loggedin
+    e2e_requested POST \
+        "/utilitylogin.cgi?supervisor_code=$(printf %s "$E2E_SUPERVISOR_CODE" | base64)" ||
+        { e2e_log "routersim saw no login with the right code"; return 1; }
+    drv wait TFormSiteSurvey 20000 && e2e_shot site-survey
+}
+
+second_instance_hands_over() {
+    need_login || return 1
+    drv close TFormSiteSurvey 2>/dev/null
+    drv gone TFormSiteSurvey 10000 || return 1
+    local code
+    timeout 60 ip netns exec "$E2E_NS_HOST" env WINEPREFIX="$E2E_WORK/prefix" DISPLAY="$E2E_X" \
+        WINEDEBUG=-all "$E2E_WINE" "$E2E_APP" >"$E2E_WORK/second-instance.log" 2>&1
+    code=$?
+    [ $code -eq 0 ] || { e2e_log "the second instance ended with $code"; return 1; }
+    # The first instance opens its site survey window as if its tray icon had been clicked.
+    drv wait TFormSiteSurvey 20000 && e2e_shot second-instance
+}
+
+closing_logs_out() {
+    need_login || return 1
+    drv close TFormMain || return 1
+    e2e_poll 30 sh -c "! kill -0 $E2E_APP_PID 2>/dev/null" || { e2e_log "still running"; return 1; }
+    APP_STATE=none
+    e2e_poll 5 e2e_requested POST "/utilityRequest.cgi?action_mode=logout" ||
+        { e2e_log "routersim saw no logout"; return 1; }
+}
+
+unplugging_noticed() {
+    need_login || return 1
+    drv wait TFormSiteSurvey 20000 || return 1
+    # The router leaves the USB port: its adapter disappears and Windows says devices changed.
+    ip -n "$E2E_NS_HOST" link del usb0 || return 1
+    drv devicechange TFormMain 7 >/dev/null || return 1
+    e2e_poll 20 app_logged "DBT_DEVNODES_CHANGED" || { e2e_log "no device change logged"; return 1; }
+    e2e_poll 20 app_logged "GetAdapterInfo1" || { e2e_log "adapters not read again"; return 1; }
+    # Without the router on USB the site survey window closes.
+    drv gone TFormSiteSurvey 20000 || return 1
+    e2e_shot unplugged
+}
+
+run_pathwise_scenarios() {
+    scenario "the supervisor code dialog appears" supervisor_dialog_appears
+    scenario "a wrong code shows SupervisorCode_Error2" wrong_code_refused
+    scenario "the right code logs in" right_code_logs_in
+    scenario "a second instance exits 0 and the first reacts" second_instance_hands_over
+    scenario "closing logs out" closing_logs_out
+    scenario "unplugging is noticed" unplugging_noticed
+    app_stop
+}

@@ -1,0 +1,54 @@
+# The harness proves itself on e2e-probe, a small program on the kit's Win32 backend: the
+# driver finds its windows and controls by name, and what it types and clicks reaches the
+# model and comes back on screen.
+
+probe_start() {
+    e2e_wine "$E2E_PROBE" >"$E2E_WORK/probe.log" 2>&1 &
+    E2E_PROBE_PID=$!
+    drv wait TFormProbe 30000
+}
+
+probe_controls() {
+    local start=$SECONDS
+    probe_start || return 1
+    e2e_log "probe window up in $((SECONDS - start)) s"
+    e2e_shot probe
+    # The key filter lets digits through and the maximum length stops at four.
+    drv type TFormProbe EdtCode "12a34567" && drv expect TFormProbe EdtCode "1234" 3000 &&
+        drv click TFormProbe btnCopy && drv expect TFormProbe LabEcho "echo 1234" 3000 &&
+        drv click TFormProbe CheckOption && drv expect TFormProbe LabOption "on" 3000 &&
+        drv select TFormProbe cbChoice 2 && drv expect TFormProbe LabChoice "chose gamma" 3000 &&
+        [ "$(drv rows TFormProbe ListViewRows | tr -d '\r')" = "$(printf 'one\t1\ntwo\t2')" ] &&
+        drv expect TFormProbe LabWorker "worker posted" 3000 &&
+        drv contains TFormProbe LabTicks "ticks " 3000
+}
+
+probe_messages_and_modal() {
+    # The application's hook answers WM_DEVICECHANGE.
+    [ "$(drv devicechange TFormProbe 0x8004 | tr -d '\r')" = 1 ] &&
+        drv expect TFormProbe LabDevice "device 0x8004" 3000 || return 1
+    # A modal dialog disables its owner, timers keep running, OK ends it with its result.
+    local before
+    before=$(drv text TFormProbe LabTicks)
+    drv click TFormProbe btnModal && drv wait TFormProbeDialog 5000 || return 1
+    e2e_shot probe-modal
+    drv dump TFormProbe | head -1 | grep -q 'enabled=0' || { e2e_log "owner not disabled"; return 1; }
+    e2e_poll 5 test "$(drv text TFormProbe LabTicks)" != "$before" || { e2e_log "timers stopped"; return 1; }
+    drv click TFormProbeDialog btnOk && drv expect TFormProbe LabModal "result 1" 5000 &&
+        drv dump TFormProbe | head -1 | grep -q 'enabled=1'
+}
+
+probe_close() {
+    drv close TFormProbe && e2e_poll 10 sh -c "! kill -0 $E2E_PROBE_PID 2>/dev/null"
+}
+
+run_probe_scenarios() {
+    if [ -z "$E2E_PROBE" ]; then
+        results+=("FAIL  e2e-probe.exe is not built")
+        failed=1
+        return
+    fi
+    scenario "probe: the driver finds, types and clicks; input reaches the model" probe_controls
+    scenario "probe: message hook, modal dialog disables its owner" probe_messages_and_modal
+    scenario "probe: closing the main form ends the program" probe_close
+}

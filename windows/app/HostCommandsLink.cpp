@@ -1,0 +1,36 @@
+#include "app/HostCommandsLink.h"
+
+#include "app/Pathwise.h"
+
+bool HostCommandsLink::hasSessionToken() { return !app_.channel->sessionToken().empty(); }
+
+bool HostCommandsLink::getHost(std::string& hostNumber) {
+    if (!app_.channel->sendCommand_Host(channel::kDirectionGet)) return false;
+    hostNumber = app_.channel->state().host_number;
+    return true;
+}
+
+bool HostCommandsLink::setHost(const std::string& hostNumber) {
+    app_.channel->state().host_number = hostNumber;
+    return app_.channel->sendCommand_Host(channel::kDirectionSet);
+}
+
+bool HostCommandsLink::getGuestApproval(bool& popupOn) {
+    if (!app_.channel->sendCommand_GuestApproval(channel::kDirectionGet)) return false;
+    popupOn = app_.channel->state().popup_enabled != 0;
+    return true;
+}
+
+bool HostCommandsLink::setDmz(uint32_t address) {
+    app_.channel->state().dmzAddress = address;
+    return app_.channel->sendCommand_Dmz(channel::kDirectionSet);
+}
+
+bool HostCommandsLink::getPrivate(hostnet::PrivateNetwork& network) {
+    if (!app_.channel->sendCommand_PrivateWLAP(channel::kDirectionGet)) return false;
+    const channel::PrivateNetwork& got = app_.channel->state().privateNetwork;
+    network = {got.wl_ssid, got.wl_auth, got.wl_encrypt, got.wl_keyIndex, got.wepKey, got.wpaKey};
+    return true;
+}
+
+bool HostCommandsLink::reboot() { return app_.channel->sendCommand_Reboot(); }

@@ -1,0 +1,20 @@
+#pragma once
+#include "hostnet/HostCommands.h"
+
+class Pathwise;
+
+// The router commands of host network discovery, over the command channel.
+class HostCommandsLink : public hostnet::HostCommands {
+public:
+    explicit HostCommandsLink(Pathwise& app) : app_(app) {}
+    bool hasSessionToken() override;
+    bool getHost(std::string& hostNumber) override;
+    bool setHost(const std::string& hostNumber) override;
+    bool getGuestApproval(bool& popupOn) override;
+    bool setDmz(uint32_t address) override;
+    bool getPrivate(hostnet::PrivateNetwork& network) override;
+    bool reboot() override;
+
+private:
+    Pathwise& app_;
+};

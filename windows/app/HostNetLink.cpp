@@ -1,0 +1,90 @@
+#include "app/HostNetLink.h"
+
+#include "app/Pathwise.h"
+#include "shell/MainFormSeams.h"
+
+namespace {
+constexpr int kWarningKind = 3;
+}
+
+void HostNetLink::closeAdvancedWindow() {
+    if (app_.forms) app_.forms->advanced.close();
+}
+
+bool HostNetLink::siteSurveyExists() { return app_.forms != nullptr; }
+
+bool HostNetLink::siteSurveyClosed() { return !app_.forms || !app_.forms->siteSurvey.visible(); }
+
+bool HostNetLink::siteSurveyWindowCreated() { return app_.forms != nullptr; }
+
+void HostNetLink::hideAndCloseSiteSurvey() {
+    if (!app_.forms) return;
+    app_.forms->siteSurvey.hide();
+    app_.forms->siteSurvey.close();
+}
+
+void HostNetLink::showSiteSurveyInitializing(bool) { logMissingFeature("site survey window"); }
+
+void HostNetLink::showSiteSurveyLink(bool) { logMissingFeature("site survey window"); }
+
+void HostNetLink::trayIconClick() { logMissingFeature("site survey window"); }
+
+void HostNetLink::runVersionCheck() { logMissingFeature("utility version check"); }
+
+bool HostNetLink::advancedBusy() { return false; }
+
+void HostNetLink::copyPrivateToAdvanced(const hostnet::PrivateNetwork&) {
+    logMissingFeature("advanced settings window");
+}
+
+void HostNetLink::addWirelessProfile(const hostnet::HostProfile&) {
+    logMissingFeature("wireless profile installation");
+}
+
+bool HostNetLink::nativeWifiCurrentSsid(int, std::string&) {
+    logMissingFeature("Native WiFi");
+    return false;
+}
+
+void HostNetLink::recordPrivateNetwork(const hostnet::HostProfile&) {
+    logMissingFeature("private network record");
+}
+
+void HostNetLink::sendPendingProfileExport() { logMissingFeature("wireless profile export"); }
+
+void HostNetLink::showSupervisorDialog() { app_.noticeLink.showSupervisorCodeDialog(); }
+
+void HostNetLink::showConnectWait() { app_.forms->mesg.startConnectWait(); }
+
+void HostNetLink::showStaticAddressWarning() {
+    ui::TFormMesg2& notice = app_.forms->mesg2;
+    notice.LabMsg1.setCaption(app_.main->catalogue.text(ui::Msg::Mesg2_Error12));
+    notice.setKind(kWarningKind);
+    notice.show();
+}
+
+void HostNetLink::joinPrivateNetwork() { logMissingFeature("private network join"); }
+
+void HostNetLink::showUpdating() {
+    ui::TFormMesg& notice = app_.forms->mesg;
+    reinstallTicks_ = 0;
+    notice.LabMsg1.setCaption(app_.main->catalogue.text(ui::Msg::Mesg_UpgradeUtility1));
+    notice.spSkinGauge1.setProgress(0);
+    notice.spSkinGauge1.show();
+    notice.btnOK.hide();
+    notice.show();
+}
+
+int HostNetLink::gaugeProgress() { return app_.forms->mesg.spSkinGauge1.progress(); }
+
+void HostNetLink::setGaugeProgress(int progress) {
+    app_.forms->mesg.spSkinGauge1.setProgress(progress);
+}
+
+void HostNetLink::finish(bool gaveUp) {
+    ui::TFormMesg& notice = app_.forms->mesg;
+    if (gaveUp) notice.LabMsg1.setCaption(app_.main->catalogue.text(ui::Msg::Mesg_UpgradeUtility2));
+    notice.spSkinGauge1.hide();
+    notice.btnOK.show();
+    notice.close();
+}

@@ -1,0 +1,25 @@
+#include "app/HostNetwork.h"
+
+#include "app/Pathwise.h"
+#include "shell/DebugLog.h"
+
+HostNetwork::HostNetwork(Pathwise& app, platform::HostNetServices& services)
+    : ndis(services.ndis),
+      adapters(services.ipHelper, app.environment.services.registry, ndis, DebugLog,
+               app.main->os.osClass),
+      drivers(services.deviceControl, DebugLog),
+      dhcp(app.environment.services.registry, drivers, DebugLog),
+      hostRole(lists, app.hostCommandsLink, app.main->hostState, DebugLog),
+      hostSession({lists, adapters, ndis, app.hostCommandsLink, app.main->hostState,
+                   app.main->TimerNotification, app.hostNetLink, DebugLog, app.main->os.osClass}),
+      presence({lists, adapters, app.main->hostState, hostRole, hostSession,
+                app.main->TimerGetAdapterInfo, app.main->TimerSearch_CDROM, app.hostNetLink,
+                DebugLog, app.main->os.osClass}),
+      linkCheck({lists, adapters, app.hostCommandsLink, app.main->hostState, hostRole,
+                 app.main->TimerGetAdapterInfo, app.main->TimerConnectPathwise, app.hostNetLink,
+                 DebugLog}),
+      reinstall({services.launcher, services.drives, app.environment.services.systemInfo, drivers,
+                 app.hostCommandsLink, app.main->TimerSearch_CDROM, app.hostNetLink}) {
+    app.main->TimerGetAdapterInfo.onTimer = [this] { presence.TimerGetAdapterInfoTimer(); };
+    app.main->TimerSearch_CDROM.onTimer = [this] { reinstall.TimerSearch_CDROMTimer(); };
+}
