@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ std::u16string crlf(const std::vector<std::u16string>& lines) {
 
 class LanguageFileTest : public ::testing::Test {
   protected:
+    // Each test starts without a language file.
+    LanguageFileTest() { std::remove(path_.c_str()); }
+    ~LanguageFileTest() override { std::remove(path_.c_str()); }
+
     std::string writeFile(const std::vector<uint8_t>& bytes) {
         std::ofstream(path_, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
