@@ -23,7 +23,7 @@ uint32_t dmzAddressFor(const std::string& dotted) {
                     0xFF;
             start = end + 1;
         }
-        address = address << 8 | value;
+        address |= value << (8 * octet);
     }
     return address;
 }

@@ -55,8 +55,9 @@ class HostSession {
     HostSessionParts p_;
 };
 
-// Dotted decimal to a number with the first octet most significant; a missing or unreadable
-// octet counts as 0.
+// Dotted decimal to the device state's address form (the first octet in the lowest byte), so
+// that set_dmz sends this computer's address as it reads; a missing or unreadable octet
+// counts as 0.
 uint32_t dmzAddressFor(const std::string& dotted);
 
 } // namespace hostnet

@@ -70,7 +70,7 @@ TEST(HostSessionStart, OnUsbHandsTheRoutersPrivateNetworkToThisComputer) {
 
     EXPECT_TRUE(rig.timerNotification.enabled()); // the pop-up setting is on
     EXPECT_EQ(rig.commands.sentHostNumbers, std::vector<std::string>{"1A2B3C4D"});
-    EXPECT_EQ(rig.commands.dmz, std::vector<uint32_t>{0xC0A80A64}); // 192.168.10.100
+    EXPECT_EQ(rig.commands.dmz, std::vector<uint32_t>{0x640AA8C0}); // 192.168.10.100
     EXPECT_EQ(rig.seams.privateCopies, 1);
     ASSERT_EQ(rig.seams.profiles.size(), 1u);
     const HostProfile& profile = rig.seams.profiles[0];
@@ -161,9 +161,9 @@ TEST(HostProfileCodes, FollowTheRoutersSecurityCodes) {
     EXPECT_EQ(hostProfileFor(open).key, "");
 }
 
-TEST(DmzAddress, DottedDecimalWithTheFirstOctetMostSignificant) {
-    EXPECT_EQ(dmzAddressFor("192.168.10.100"), 0xC0A80A64u);
-    EXPECT_EQ(dmzAddressFor("10.1"), 0x0A010000u);
+TEST(DmzAddress, DottedDecimalInTheAddressFormWithTheFirstOctetLowest) {
+    EXPECT_EQ(dmzAddressFor("192.168.10.100"), 0x640AA8C0u);
+    EXPECT_EQ(dmzAddressFor("10.1"), 0x0000010Au);
     EXPECT_EQ(dmzAddressFor(""), 0u);
 }
 
