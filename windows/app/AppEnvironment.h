@@ -24,7 +24,6 @@ struct AppEnvironment {
     ThreadWindows& threadWindows;
     platform::HttpClientFactory httpClients;
     std::string languageFilePath;
-    std::function<void(int charset)> applyCharset;
     // Routes the main form's other window messages (the site survey request of a second start,
     // the end of the session, device changes) to the hook.
     std::function<void(kit::Form& mainForm, MessageHook hook)> installMessageHook;

@@ -120,7 +120,6 @@ int main(int argc, char** argv) {
                                threadWindows,
                                platform::systemHttpClients(),
                                options.languageFile,
-                               {},
                                [&](kit::Form&, MessageHook hook) {
                                    fakes.singleInstance.setReceiver([hook](uint32_t message) {
                                        kit::post([hook, message] {

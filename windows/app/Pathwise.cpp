@@ -43,10 +43,17 @@ MainFormSeams Pathwise::seams() {
     return seams;
 }
 
+void Pathwise::applyCharset(int charset) {
+    main->setFontCharset(charset);
+    forms->siteSurvey.setFontCharset(charset);
+    forms->advanced.setFontCharset(charset);
+}
+
 int Pathwise::run() {
     main = std::make_unique<TFormMain>(
         environment.services, environment.threadWindows,
-        MainFormSetup{environment.languageFilePath, environment.applyCharset}, seams());
+        MainFormSetup{environment.languageFilePath, [this](int charset) { applyCharset(charset); }},
+        seams());
     kit::setMainForm(main.get());
     channel::ChannelSetup channelSetup;
     channelSetup.routerHost = routerAddress(environment.services.registry);

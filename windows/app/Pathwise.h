@@ -72,4 +72,6 @@ public:
 
 private:
     MainFormSeams seams();
+    // The fonts of the main windows follow the script of the language in use.
+    void applyCharset(int charset);
 };

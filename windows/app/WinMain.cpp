@@ -45,7 +45,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                        threadWindows,
                                        platform::systemHttpClients(),
                                        languageFileBesideProgram(),
-                                       {},
                                        [](kit::Form& form, MessageHook hook) {
                                            kit::win32::setMessageHook(form, std::move(hook));
                                        },

@@ -35,6 +35,12 @@ Form::~Form() {
     if (all.mainForm == this) all.mainForm = nullptr;
 }
 
+void Form::setFontCharset(int charset) {
+    if (charset == fontCharset_) return;
+    fontCharset_ = charset;
+    backend().formChanged(*this);
+}
+
 void Form::setCaption(const std::string& caption) {
     if (caption_ == caption) return;
     caption_ = caption;

@@ -42,6 +42,11 @@ class Form {
     ModalResult modalResult() const { return modalResult_; }
     void setModalResult(ModalResult result);
 
+    // The character set of the form's fonts (0: the default); the backend applies it to the form
+    // and every control on it, so that a script's glyphs are chosen for it.
+    int fontCharset() const { return fontCharset_; }
+    void setFontCharset(int charset);
+
     int left() const { return left_; }
     int top() const { return top_; }
     int width() const { return width_; }
@@ -82,6 +87,7 @@ class Form {
     bool modal_ = false;
     bool keyPreview_ = false;
     ModalResult modalResult_ = mrNone;
+    int fontCharset_ = 0;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/hostnet/fake/FakeHostNetServices.h"
 #include "platform/http/ScriptedHttp.h"
 #include "shell/DebugLog.h"
+#include "shell/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,7 @@ protected:
                               hostNet.services(),
                               threadWindows,
                               http.factory(),
-                              "/nonexistent/Linkdesk.txt",
-                              {},
+                              languageFile,
                               [this](kit::Form&, MessageHook hook) {
                                   fakes.singleInstance.setReceiver([hook](uint32_t message) {
                                       kit::post([hook, message] {
@@ -67,6 +67,7 @@ protected:
     platform::FakeHostNetServices hostNet;
     platform::ScriptedHttp http;
     NoThreadWindows threadWindows;
+    std::string languageFile = "/nonexistent/Linkdesk.txt";
 };
 
 TEST_F(PathwiseTest, CreatesTheWindowsInOrderAndEndsOnCancel) {
@@ -113,6 +114,24 @@ TEST_F(PathwiseTest, SecondStartAsksTheFirstToOpenTheSiteSurvey) {
     AppEnvironment env = environment();
     EXPECT_EQ(start(env), 0);
     EXPECT_EQ(secondExit, 0);
+}
+
+TEST_F(PathwiseTest, JapaneseSwitchesTheMainWindowsFontsToItsCharacterSet) {
+    fakes.registry.createKey(platform::RegistryHive::LocalMachine, kSettingsKeyPath)
+        ->writeString("Language", "Japanese");
+    languageFile = PATHWISE_LANGUAGE_FILE;
+    std::vector<std::pair<std::string, int>> charsets;
+    kit::headless().onModal = [&](kit::Form& form) {
+        for (const char* name : {"TFormMain", "TFormSiteSurvey", "TFormAdvanced", "TFormMesg"})
+            charsets.emplace_back(name, kit::findForm(name)->fontCharset());
+        static_cast<channel::TFormAdministration&>(form).btnCancel.click();
+    };
+    AppEnvironment env = environment();
+    EXPECT_EQ(start(env), 0);
+    EXPECT_EQ((std::vector<std::pair<std::string, int>>{
+                  {"TFormMain", 128}, {"TFormSiteSurvey", 128}, {"TFormAdvanced", 128},
+                  {"TFormMesg", 0}}),
+              charsets);
 }
 
 } // namespace
