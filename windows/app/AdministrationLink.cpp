@@ -37,4 +37,6 @@ void AdministrationLink::showConnectionTrouble() {
     app_.forms->mesg3.show();
 }
 
-void AdministrationLink::exitUtility() { app_.main->close(); }
+void AdministrationLink::exitUtility() {
+    app_.main->close();
+}

@@ -5,7 +5,7 @@ class Pathwise;
 
 // The main form's side of the supervisor code dialog.
 class AdministrationLink : public channel::AdministrationHost {
-public:
+  public:
     explicit AdministrationLink(Pathwise& app) : app_(app) {}
     void setSupervisorDialogOpen(bool open) override;
     void closeSettingsWindows() override;
@@ -15,6 +15,6 @@ public:
     void showConnectionTrouble() override;
     void exitUtility() override;
 
-private:
+  private:
     Pathwise& app_;
 };

@@ -2,7 +2,9 @@
 
 #include "app/Pathwise.h"
 
-bool ChannelLink::closing() const { return app_.main->closing; }
+bool ChannelLink::closing() const {
+    return app_.main->closing;
+}
 
 std::string ChannelLink::currentDHCPServer() const {
     return app_.hostNetwork->adapters.current().dhcpServer;

@@ -20,7 +20,7 @@
 namespace {
 
 class StdoutLog : public platform::DebugOutput {
-public:
+  public:
     void writeLine(const std::string& text) override {
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
@@ -28,7 +28,7 @@ public:
 };
 
 class NoThreadWindows : public ThreadWindows {
-public:
+  public:
     std::vector<WindowHandle> list() override { return {}; }
     std::string className(WindowHandle) override { return {}; }
     WindowProcedure installSessionEndProcedure(WindowHandle, const WindowSubclassTable&) override {
@@ -80,12 +80,18 @@ int main(int argc, char** argv) {
         const std::string flag = argv[i];
         if (i + 1 >= argc) return usage();
         const std::string value = argv[++i];
-        if (flag == "--router") options.router = value;
-        else if (flag == "--code") options.code = value;
-        else if (flag == "--language-file") options.languageFile = value;
-        else if (flag == "--language") options.language = value;
-        else if (flag == "--run-ms") options.runMs = static_cast<unsigned>(std::atoi(value.c_str()));
-        else return usage();
+        if (flag == "--router")
+            options.router = value;
+        else if (flag == "--code")
+            options.code = value;
+        else if (flag == "--language-file")
+            options.languageFile = value;
+        else if (flag == "--language")
+            options.language = value;
+        else if (flag == "--run-ms")
+            options.runMs = static_cast<unsigned>(std::atoi(value.c_str()));
+        else
+            return usage();
     }
 
     platform::FakeServices fakes;
@@ -101,8 +107,11 @@ int main(int argc, char** argv) {
     platform::FakeHostNetServices hostNet;
     const std::string routerGuid = "{0000000A-0000-0000-0000-4E6574446576}";
     const std::string routerIp = options.router.substr(0, options.router.find(':'));
-    hostNet.ipHelper.setAdapters({{routerGuid, {0x02, 0x3E, 0x71, 0x0A, 0x21, 0x01},
-                                   platform::kIfTypeEthernet, true, {{"127.0.0.2", "255.0.0.0"}},
+    hostNet.ipHelper.setAdapters({{routerGuid,
+                                   {0x02, 0x3E, 0x71, 0x0A, 0x21, 0x01},
+                                   platform::kIfTypeEthernet,
+                                   true,
+                                   {{"127.0.0.2", "255.0.0.0"}},
                                    {routerIp}}});
     auto classEntry = fakes.registry.createKey(
         platform::RegistryHive::LocalMachine,

@@ -2,7 +2,9 @@
 
 #include "app/Pathwise.h"
 
-bool HostCommandsLink::hasSessionToken() { return !app_.channel->sessionToken().empty(); }
+bool HostCommandsLink::hasSessionToken() {
+    return !app_.channel->sessionToken().empty();
+}
 
 bool HostCommandsLink::getHost(std::string& hostNumber) {
     if (!app_.channel->sendCommand_Host(channel::kDirectionGet)) return false;
@@ -33,4 +35,6 @@ bool HostCommandsLink::getPrivate(hostnet::PrivateNetwork& network) {
     return true;
 }
 
-bool HostCommandsLink::reboot() { return app_.channel->sendCommand_Reboot(); }
+bool HostCommandsLink::reboot() {
+    return app_.channel->sendCommand_Reboot();
+}

@@ -5,7 +5,7 @@ class Pathwise;
 
 // The router commands of host network discovery, over the command channel.
 class HostCommandsLink : public hostnet::HostCommands {
-public:
+  public:
     explicit HostCommandsLink(Pathwise& app) : app_(app) {}
     bool hasSessionToken() override;
     bool getHost(std::string& hostNumber) override;
@@ -15,6 +15,6 @@ public:
     bool getPrivate(hostnet::PrivateNetwork& network) override;
     bool reboot() override;
 
-private:
+  private:
     Pathwise& app_;
 };

@@ -11,11 +11,17 @@ void HostNetLink::closeAdvancedWindow() {
     if (app_.forms) app_.forms->advanced.close();
 }
 
-bool HostNetLink::siteSurveyExists() { return app_.forms != nullptr; }
+bool HostNetLink::siteSurveyExists() {
+    return app_.forms != nullptr;
+}
 
-bool HostNetLink::siteSurveyClosed() { return !app_.forms || !app_.forms->siteSurvey.visible(); }
+bool HostNetLink::siteSurveyClosed() {
+    return !app_.forms || !app_.forms->siteSurvey.visible();
+}
 
-bool HostNetLink::siteSurveyWindowCreated() { return app_.forms != nullptr; }
+bool HostNetLink::siteSurveyWindowCreated() {
+    return app_.forms != nullptr;
+}
 
 void HostNetLink::hideAndCloseSiteSurvey() {
     if (!app_.forms) return;
@@ -23,15 +29,25 @@ void HostNetLink::hideAndCloseSiteSurvey() {
     app_.forms->siteSurvey.close();
 }
 
-void HostNetLink::showSiteSurveyInitializing(bool) { logMissingFeature("site survey window"); }
+void HostNetLink::showSiteSurveyInitializing(bool) {
+    logMissingFeature("site survey window");
+}
 
-void HostNetLink::showSiteSurveyLink(bool) { logMissingFeature("site survey window"); }
+void HostNetLink::showSiteSurveyLink(bool) {
+    logMissingFeature("site survey window");
+}
 
-void HostNetLink::trayIconClick() { logMissingFeature("site survey window"); }
+void HostNetLink::trayIconClick() {
+    logMissingFeature("site survey window");
+}
 
-void HostNetLink::runVersionCheck() { logMissingFeature("utility version check"); }
+void HostNetLink::runVersionCheck() {
+    logMissingFeature("utility version check");
+}
 
-bool HostNetLink::advancedBusy() { return false; }
+bool HostNetLink::advancedBusy() {
+    return false;
+}
 
 void HostNetLink::copyPrivateToAdvanced(const hostnet::PrivateNetwork&) {
     logMissingFeature("advanced settings window");
@@ -50,11 +66,17 @@ void HostNetLink::recordPrivateNetwork(const hostnet::HostProfile&) {
     logMissingFeature("private network record");
 }
 
-void HostNetLink::sendPendingProfileExport() { logMissingFeature("wireless profile export"); }
+void HostNetLink::sendPendingProfileExport() {
+    logMissingFeature("wireless profile export");
+}
 
-void HostNetLink::showSupervisorDialog() { app_.noticeLink.showSupervisorCodeDialog(); }
+void HostNetLink::showSupervisorDialog() {
+    app_.noticeLink.showSupervisorCodeDialog();
+}
 
-void HostNetLink::showConnectWait() { app_.forms->mesg.startConnectWait(); }
+void HostNetLink::showConnectWait() {
+    app_.forms->mesg.startConnectWait();
+}
 
 void HostNetLink::showStaticAddressWarning() {
     ui::TFormMesg2& notice = app_.forms->mesg2;
@@ -63,7 +85,9 @@ void HostNetLink::showStaticAddressWarning() {
     notice.show();
 }
 
-void HostNetLink::joinPrivateNetwork() { logMissingFeature("private network join"); }
+void HostNetLink::joinPrivateNetwork() {
+    logMissingFeature("private network join");
+}
 
 void HostNetLink::showUpdating() {
     ui::TFormMesg& notice = app_.forms->mesg;
@@ -75,7 +99,9 @@ void HostNetLink::showUpdating() {
     notice.show();
 }
 
-int HostNetLink::gaugeProgress() { return app_.forms->mesg.spSkinGauge1.progress(); }
+int HostNetLink::gaugeProgress() {
+    return app_.forms->mesg.spSkinGauge1.progress();
+}
 
 void HostNetLink::setGaugeProgress(int progress) {
     app_.forms->mesg.spSkinGauge1.setProgress(progress);

@@ -12,7 +12,7 @@ class HostNetLink : public hostnet::PresenceSeams,
                     public hostnet::HostSessionSeams,
                     public hostnet::LinkCheckSeams,
                     public hostnet::ReinstallNotice {
-public:
+  public:
     explicit HostNetLink(Pathwise& app) : app_(app) {}
 
     void closeAdvancedWindow() override;
@@ -44,7 +44,7 @@ public:
     void setGaugeProgress(int progress) override;
     void finish(bool gaveUp) override;
 
-private:
+  private:
     Pathwise& app_;
     int reinstallTicks_ = 0;
 };

@@ -4,9 +4,8 @@
 #include "shell/DebugLog.h"
 
 HostNetwork::HostNetwork(Pathwise& app, platform::HostNetServices& services)
-    : ndis(services.ndis),
-      adapters(services.ipHelper, app.environment.services.registry, ndis, DebugLog,
-               app.main->os.osClass),
+    : ndis(services.ndis), adapters(services.ipHelper, app.environment.services.registry, ndis,
+                                    DebugLog, app.main->os.osClass),
       drivers(services.deviceControl, DebugLog),
       dhcp(app.environment.services.registry, drivers, DebugLog),
       hostRole(lists, app.hostCommandsLink, app.main->hostState, DebugLog),

@@ -4,36 +4,58 @@
 #include "kit/EventLoop.h"
 #include "shell/DebugLog.h"
 
-void NoticeLink::log(const std::string& text) { DebugLog(text); }
+void NoticeLink::log(const std::string& text) {
+    DebugLog(text);
+}
 
-bool NoticeLink::linkIsUp() { return app_.hostNetwork->linkCheck.check(false); }
+bool NoticeLink::linkIsUp() {
+    return app_.hostNetwork->linkCheck.check(false);
+}
 
 bool NoticeLink::routerAdapterFound() {
     app_.hostNetwork->presence.RefreshAdapters();
     return app_.hostNetwork->lists.routerOnUsb();
 }
 
-void NoticeLink::stopConnectPathwiseTimer() { app_.main->TimerConnectPathwise.setEnabled(false); }
+void NoticeLink::stopConnectPathwiseTimer() {
+    app_.main->TimerConnectPathwise.setEnabled(false);
+}
 
 void NoticeLink::setGuestNotificationTimer(bool running) {
     app_.main->TimerNotification.setEnabled(running);
 }
 
-bool NoticeLink::guestPromptOn() { return false; }
+bool NoticeLink::guestPromptOn() {
+    return false;
+}
 
-void NoticeLink::setPopupEnabled(bool) { logMissingFeature("guest approval prompt"); }
+void NoticeLink::setPopupEnabled(bool) {
+    logMissingFeature("guest approval prompt");
+}
 
-void NoticeLink::setSettingsWindowsEnabled(bool) { logMissingFeature("advanced settings window"); }
+void NoticeLink::setSettingsWindowsEnabled(bool) {
+    logMissingFeature("advanced settings window");
+}
 
-void NoticeLink::showUploadedFirmwareVersion() { logMissingFeature("firmware page"); }
+void NoticeLink::showUploadedFirmwareVersion() {
+    logMissingFeature("firmware page");
+}
 
-void NoticeLink::closeAdvancedWindow() { app_.forms->advanced.close(); }
+void NoticeLink::closeAdvancedWindow() {
+    app_.forms->advanced.close();
+}
 
-void NoticeLink::closeSiteSurvey() { app_.forms->siteSurvey.close(); }
+void NoticeLink::closeSiteSurvey() {
+    app_.forms->siteSurvey.close();
+}
 
-void NoticeLink::openSiteSurvey() { logMissingFeature("site survey window"); }
+void NoticeLink::openSiteSurvey() {
+    logMissingFeature("site survey window");
+}
 
-void NoticeLink::startReinstall() { app_.hostNetwork->reinstall.start(); }
+void NoticeLink::startReinstall() {
+    app_.hostNetwork->reinstall.start();
+}
 
 void NoticeLink::switchAdapterToDhcp() {
     const hostnet::AdapterLists& lists = app_.hostNetwork->lists;
@@ -44,23 +66,41 @@ void NoticeLink::switchAdapterToDhcp() {
     kit::endBusy();
 }
 
-void NoticeLink::deleteSelectedProfile() { logMissingFeature("device profiles"); }
+void NoticeLink::deleteSelectedProfile() {
+    logMissingFeature("device profiles");
+}
 
-void NoticeLink::editProfileKeepingSsid() { logMissingFeature("device profiles"); }
+void NoticeLink::editProfileKeepingSsid() {
+    logMissingFeature("device profiles");
+}
 
-void NoticeLink::sendResetDefault() { app_.channel->sendCommand_ResetDefault(); }
+void NoticeLink::sendResetDefault() {
+    app_.channel->sendCommand_ResetDefault();
+}
 
-void NoticeLink::importProfiles() { logMissingFeature("wireless profile import"); }
+void NoticeLink::importProfiles() {
+    logMissingFeature("wireless profile import");
+}
 
-void NoticeLink::refreshProfilePage() { logMissingFeature("device profiles"); }
+void NoticeLink::refreshProfilePage() {
+    logMissingFeature("device profiles");
+}
 
-void NoticeLink::sendPrivateNetworkChange() { logMissingFeature("private network edit"); }
+void NoticeLink::sendPrivateNetworkChange() {
+    logMissingFeature("private network edit");
+}
 
-bool NoticeLink::privateSsidEditOpen() { return app_.forms->wirelessSettingEdit.visible(); }
+bool NoticeLink::privateSsidEditOpen() {
+    return app_.forms->wirelessSettingEdit.visible();
+}
 
-void NoticeLink::restoreHideSsidChoice() { logMissingFeature("hide SSID"); }
+void NoticeLink::restoreHideSsidChoice() {
+    logMissingFeature("hide SSID");
+}
 
-void NoticeLink::closeSupervisorCodeDialog() { app_.forms->administration.close(); }
+void NoticeLink::closeSupervisorCodeDialog() {
+    app_.forms->administration.close();
+}
 
 void NoticeLink::showSupervisorCodeDialog() {
     app_.forms->administration.EdtSupervisorCode.setText("");

@@ -5,7 +5,7 @@ class Pathwise;
 
 // What the notice dialogs ask of the rest of the utility.
 class NoticeLink : public ui::NoticeHost {
-public:
+  public:
     explicit NoticeLink(Pathwise& app) : app_(app) {}
     void log(const std::string& text) override;
     bool linkIsUp() override;
@@ -32,6 +32,6 @@ public:
     void closeSupervisorCodeDialog() override;
     void showSupervisorCodeDialog() override;
 
-private:
+  private:
     Pathwise& app_;
 };

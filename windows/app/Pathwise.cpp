@@ -2,8 +2,8 @@
 
 #include "app/RouterAddress.h"
 #include "channel/SocketLayer.h"
-#include "platform/SocketLayer.h"
 #include "kit/EventLoop.h"
+#include "platform/SocketLayer.h"
 #include "shell/DebugLog.h"
 #include "shell/Settings.h"
 #include "ui/FormTexts.h"
@@ -19,7 +19,9 @@ Pathwise::Forms::Forms(Pathwise& app)
 
 Pathwise::Pathwise(AppEnvironment& environment) : environment(environment) {}
 
-Pathwise::~Pathwise() { kit::setMainForm(nullptr); }
+Pathwise::~Pathwise() {
+    kit::setMainForm(nullptr);
+}
 
 MainFormSeams Pathwise::seams() {
     MainFormSeams seams;
@@ -64,12 +66,13 @@ int Pathwise::run() {
     if (!main->FormCreate()) return 1;
 
     forms = std::make_unique<Forms>(*this);
-    for (kit::Form* form : kit::forms()) ui::bindFormTexts(main->controlTexts, *form);
+    for (kit::Form* form : kit::forms())
+        ui::bindFormTexts(main->controlTexts, *form);
 
-    environment.installMessageHook(*main, [this](uint32_t message, uintptr_t wParam,
-                                                 intptr_t lParam, intptr_t& result) {
-        return main->WndProc(message, wParam, lParam, result);
-    });
+    environment.installMessageHook(
+        *main, [this](uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
+            return main->WndProc(message, wParam, lParam, result);
+        });
     main->show();
     main->hide();
     return kit::run();

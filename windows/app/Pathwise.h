@@ -1,8 +1,8 @@
 #pragma once
 // The whole utility: its windows, created once in a fixed order, the command channel, and the
 // links between them.
-#include "app/AppEnvironment.h"
 #include "app/AdministrationLink.h"
+#include "app/AppEnvironment.h"
 #include "app/ChannelLink.h"
 #include "app/HostCommandsLink.h"
 #include "app/HostNetLink.h"
@@ -30,7 +30,7 @@
 #include <memory>
 
 class Pathwise {
-public:
+  public:
     explicit Pathwise(AppEnvironment& environment);
     ~Pathwise();
 
@@ -70,7 +70,7 @@ public:
     std::unique_ptr<HostNetwork> hostNetwork;
     std::unique_ptr<Forms> forms;
 
-private:
+  private:
     MainFormSeams seams();
     // The fonts of the main windows follow the script of the language in use.
     void applyCharset(int charset);

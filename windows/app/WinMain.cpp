@@ -19,7 +19,8 @@ std::string languageFileBesideProgram() {
     std::wstring folder(path, length);
     folder.erase(folder.find_last_of(L'\\') + 1);
     folder += L"Linkdesk.txt";
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, folder.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, folder.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string utf8(bytes > 0 ? bytes - 1 : 0, '\0');
     WideCharToMultiByte(CP_UTF8, 0, folder.c_str(), -1, utf8.data(), bytes, nullptr, nullptr);
     return utf8;

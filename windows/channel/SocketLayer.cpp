@@ -20,6 +20,8 @@ bool initializeWinsock(const SocketStartup& startup,
     return true;
 }
 
-void myCleanSocket(const std::function<void(const std::string&)>& log) { log("myCleanSocket"); }
+void myCleanSocket(const std::function<void(const std::string&)>& log) {
+    log("myCleanSocket");
+}
 
 } // namespace channel

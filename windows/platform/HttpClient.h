@@ -33,7 +33,7 @@ struct HttpResponse {
 };
 
 class HttpClient {
-public:
+  public:
     virtual ~HttpClient() = default;
     virtual HttpResponse send(const HttpRequest& request) = 0;
 };

@@ -10,7 +10,7 @@ namespace platform {
 constexpr uint32_t kWaitForever = 0xFFFFFFFFu;
 
 class Lock {
-public:
+  public:
     Lock();
     ~Lock();
     Lock(const Lock&) = delete;
@@ -18,25 +18,25 @@ public:
     void lock();
     void unlock();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
 class ScopedLock {
-public:
+  public:
     explicit ScopedLock(Lock& lock) : lock_(lock) { lock_.lock(); }
     ~ScopedLock() { lock_.unlock(); }
     ScopedLock(const ScopedLock&) = delete;
     ScopedLock& operator=(const ScopedLock&) = delete;
 
-private:
+  private:
     Lock& lock_;
 };
 
 // A Win32-style event: manual reset stays signalled until reset, auto reset wakes one waiter.
 class Event {
-public:
+  public:
     explicit Event(bool manualReset = false);
     ~Event();
     Event(const Event&) = delete;
@@ -46,20 +46,20 @@ public:
     // True when signalled within the time-out.
     bool wait(uint32_t timeoutMs = kWaitForever);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
 class Thread {
-public:
+  public:
     explicit Thread(std::function<void()> body);
     ~Thread(); // joins when still joinable
     Thread(const Thread&) = delete;
     Thread& operator=(const Thread&) = delete;
     void join();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

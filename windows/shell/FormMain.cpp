@@ -54,8 +54,9 @@ void TFormMain::enableDeviceOnRequest() {
 }
 
 ui::LanguageSetup TFormMain::languageSetup() {
-    return ui::LanguageSetup{services_.registry, services_.systemInfo, kSettingsKeyPath,
-                             setup_.languageFilePath, DebugLog, setup_.applyCharset};
+    return ui::LanguageSetup{services_.registry, services_.systemInfo,
+                             kSettingsKeyPath,   setup_.languageFilePath,
+                             DebugLog,           setup_.applyCharset};
 }
 
 void TFormMain::FormShow() {
@@ -70,7 +71,8 @@ void TFormMain::FormShow() {
 
 void TFormMain::readHostIdentity() {
     const std::string systemDirectory = services_.systemInfo.systemDirectory();
-    hostState.hostIdentity = services_.systemInfo.volumeSerialNumber(systemDirectory.substr(0, 3)).value_or(0);
+    hostState.hostIdentity =
+        services_.systemInfo.volumeSerialNumber(systemDirectory.substr(0, 3)).value_or(0);
 }
 
 void TFormMain::TimerFormMainShowTimer() {
@@ -141,4 +143,3 @@ void TFormMain::ApplicationEvents1Deactivate() {
     // An open popup menu closes when the user clicks elsewhere.
     kit::post([this] { spSkinPopupMenu1.closePopup(); });
 }
-

@@ -1,13 +1,13 @@
 #pragma once
 // The hidden main form: created first, shown once and hidden at once, then the owner of what the
 // other windows share for the whole run.
+#include "hostnet/HostState.h"
 #include "kit/Button.h"
 #include "kit/Edit.h"
 #include "kit/Form.h"
 #include "kit/PopupMenu.h"
 #include "kit/Timer.h"
 #include "kit/TrayIcon.h"
-#include "hostnet/HostState.h"
 #include "platform/Services.h"
 #include "shell/HelperWindows.h"
 #include "shell/MainFormSeams.h"
@@ -34,7 +34,7 @@ struct MainFormSetup {
 };
 
 class TFormMain : public kit::Form {
-public:
+  public:
     TFormMain(platform::Services& services, ThreadWindows& threadWindows, MainFormSetup setup,
               MainFormSeams seams);
 
@@ -77,7 +77,7 @@ public:
 
     ui::LanguageSetup languageSetup();
 
-private:
+  private:
     void enableDeviceOnRequest();
     void readHostIdentity();
     void endSession();

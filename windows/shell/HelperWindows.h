@@ -12,7 +12,7 @@ using WindowHandle = uintptr_t;
 using WindowProcedure = uintptr_t;
 
 class WindowSubclassTable {
-public:
+  public:
     static constexpr size_t kSlots = 50;
 
     void clear() { count_ = 0; }
@@ -23,7 +23,7 @@ public:
     WindowHandle windowAt(size_t slot) const { return slots_[slot].window; }
     WindowProcedure originalAt(size_t slot) const { return slots_[slot].original; }
 
-private:
+  private:
     struct Slot {
         WindowHandle window = 0;
         WindowProcedure original = 0;
@@ -34,7 +34,7 @@ private:
 
 // The windows of the UI thread, as the system sees them.
 class ThreadWindows {
-public:
+  public:
     virtual ~ThreadWindows() = default;
     virtual std::vector<WindowHandle> list() = 0;
     // Up to 255 characters.

@@ -24,10 +24,12 @@ struct Classified {
 };
 
 Classified classifyXp(const std::string& servicePack) {
-    if (compareText(servicePack, "Service Pack 0") <= 0) return {OS_XP_SP1, "Windows XPSP0 and lower"};
+    if (compareText(servicePack, "Service Pack 0") <= 0)
+        return {OS_XP_SP1, "Windows XPSP0 and lower"};
     if (compareText(servicePack, "Service Pack 1") == 0) return {OS_XP_SP1, "Windows XPSP1"};
     if (compareText(servicePack, "Service Pack 2") == 0) return {OS_XP_SP2, "Windows XPSP2"};
-    if (compareText(servicePack, "Service Pack 3") >= 0) return {OS_XP_SP3, "Windows XPSP3 and upper"};
+    if (compareText(servicePack, "Service Pack 3") >= 0)
+        return {OS_XP_SP3, "Windows XPSP3 and upper"};
     return {OS_UNKNOWN, nullptr};
 }
 

@@ -15,9 +15,9 @@ enum OsClass {
     OS_WINME = 3,
     OS_WINNT4 = 4,
     OS_WIN2000 = 5,
-    OS_XP_SP1 = 6,  // XP up to SP1, 2003 without a service pack
-    OS_XP_SP2 = 7,  // XP SP2, 2003 SP1
-    OS_XP_SP3 = 8,  // XP SP3 and later, 2003 SP2 and later
+    OS_XP_SP1 = 6, // XP up to SP1, 2003 without a service pack
+    OS_XP_SP2 = 7, // XP SP2, 2003 SP1
+    OS_XP_SP3 = 8, // XP SP3 and later, 2003 SP2 and later
     OS_WIN2008 = 10,
     OS_VISTA = 11,
     OS_WIN7 = 12 // 7 and every later 6.x
@@ -34,7 +34,8 @@ enum class OsVerdict {
     VersionUnavailable // logged only
 };
 
-constexpr char kUnsupportedOsText[] = "Please run it only on WinXP/2003/2008/Vista/Win7, thank you!";
+constexpr char kUnsupportedOsText[] =
+    "Please run it only on WinXP/2003/2008/Vista/Win7, thank you!";
 
 // Classifies the system, logs what it found and, for an unsupported one, calls `warn` with the
 // warning text. Either failure ends the program with exit code 1.

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-constexpr char kSettingsKeyPath[] = "Software\\Norvane\\Norvane QX-410ZKP Wireless Router Utilities";
+constexpr char kSettingsKeyPath[] =
+    "Software\\Norvane\\Norvane QX-410ZKP Wireless Router Utilities";
 
 std::optional<std::string> readSetting(platform::Registry& registry, platform::RegistryHive hive,
                                        const std::string& name);

@@ -14,7 +14,7 @@
 namespace {
 
 class NoThreadWindows : public ThreadWindows {
-public:
+  public:
     std::vector<WindowHandle> list() override { return {}; }
     std::string className(WindowHandle) override { return {}; }
     WindowProcedure installSessionEndProcedure(WindowHandle, const WindowSubclassTable&) override {
@@ -24,7 +24,7 @@ public:
 };
 
 class PathwiseTest : public ::testing::Test {
-protected:
+  protected:
     PathwiseTest() {
         setDebugLogOutput(&fakes.debugOutput);
         kit::headless().reset();
@@ -58,7 +58,8 @@ protected:
 
     size_t logCount(const std::string& text) const {
         size_t count = 0;
-        for (const auto& line : fakes.debugOutput.lines()) count += line == kDebugLogPrefix + text;
+        for (const auto& line : fakes.debugOutput.lines())
+            count += line == kDebugLogPrefix + text;
         return count;
     }
 
@@ -74,19 +75,20 @@ TEST_F(PathwiseTest, CreatesTheWindowsInOrderAndEndsOnCancel) {
     std::vector<std::string> classes;
     kit::headless().onModal = [&](kit::Form& form) {
         ASSERT_EQ(form.className(), "TFormAdministration");
-        for (kit::Form* created : kit::forms()) classes.push_back(created->className());
+        for (kit::Form* created : kit::forms())
+            classes.push_back(created->className());
         static_cast<channel::TFormAdministration&>(form).btnCancel.click();
     };
     AppEnvironment env = environment();
     EXPECT_EQ(start(env), 0);
-    EXPECT_EQ((std::vector<std::string>{
-                  "TFormMain", "TFormAdvanced", "TFormWirelessSettingEdit",
-                  "TFormWirelessSettingEditGuest", "TFormNativeWiFi", "TFormSiteSurvey",
-                  "TFormMesg", "TFormMesg2", "TFormConnectKey", "TFormApproveNotice",
-                  "TFormGuestApprovalEdit", "TFormHideSSID", "TFormWirelessProfileEdit",
-                  "TFormMesg3", "TFormConnecting", "TFormPPPoEAdvancedSettings",
-                  "TFormAdministration"}),
-              classes);
+    EXPECT_EQ(
+        (std::vector<std::string>{"TFormMain", "TFormAdvanced", "TFormWirelessSettingEdit",
+                                  "TFormWirelessSettingEditGuest", "TFormNativeWiFi",
+                                  "TFormSiteSurvey", "TFormMesg", "TFormMesg2", "TFormConnectKey",
+                                  "TFormApproveNotice", "TFormGuestApprovalEdit", "TFormHideSSID",
+                                  "TFormWirelessProfileEdit", "TFormMesg3", "TFormConnecting",
+                                  "TFormPPPoEAdvancedSettings", "TFormAdministration"}),
+        classes);
     EXPECT_EQ(logCount("(FormClose)Leaving..."), 1u);
     EXPECT_FALSE(fakes.session.mutexExists("Linkdesk"));
 }
@@ -128,9 +130,10 @@ TEST_F(PathwiseTest, JapaneseSwitchesTheMainWindowsFontsToItsCharacterSet) {
     };
     AppEnvironment env = environment();
     EXPECT_EQ(start(env), 0);
-    EXPECT_EQ((std::vector<std::pair<std::string, int>>{
-                  {"TFormMain", 128}, {"TFormSiteSurvey", 128}, {"TFormAdvanced", 128},
-                  {"TFormMesg", 0}}),
+    EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"TFormMain", 128},
+                                                        {"TFormSiteSurvey", 128},
+                                                        {"TFormAdvanced", 128},
+                                                        {"TFormMesg", 0}}),
               charsets);
 }
 

@@ -7,10 +7,11 @@ TEST(Base64Encode, EncodesWithPadding) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-        {"12345678", "MTIzNDU2Nzg="},
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"12345678", "MTIzNDU2Nzg="},
     };
-    for (const auto& c : cases) EXPECT_EQ(Base64Encode(c.in, true), c.out) << "input " << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(Base64Encode(c.in, true), c.out) << "input " << c.in;
     EXPECT_EQ(Base64Encode(std::string("\xff\xfe\x00", 3), true), "//4A");
 }
 

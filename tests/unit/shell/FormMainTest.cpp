@@ -1,9 +1,9 @@
+#include "shell/FormMain.h"
 #include "kit/EventLoop.h"
 #include "kit/HeadlessBackend.h"
 #include "kit/VirtualTime.h"
 #include "platform/fake/FakeServices.h"
 #include "shell/DebugLog.h"
-#include "shell/FormMain.h"
 #include "shell/Settings.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace {
 
 class NoWindows : public ThreadWindows {
-public:
+  public:
     std::vector<WindowHandle> list() override { return {}; }
     std::string className(WindowHandle) override { return {}; }
     WindowProcedure installSessionEndProcedure(WindowHandle, const WindowSubclassTable&) override {
@@ -21,7 +21,7 @@ public:
 };
 
 class FormMainTest : public ::testing::Test {
-protected:
+  protected:
     FormMainTest() {
         setDebugLogOutput(&fakes.debugOutput);
         kit::headless().reset();
@@ -67,7 +67,9 @@ protected:
         services = std::make_unique<platform::Services>(fakes.services());
         MainFormSetup setup;
         setup.languageFilePath = languageFile;
-        setup.applyCharset = [this](int charset) { calls.push_back("charset " + std::to_string(charset)); };
+        setup.applyCharset = [this](int charset) {
+            calls.push_back("charset " + std::to_string(charset));
+        };
         main = std::make_unique<TFormMain>(*services, windows, setup, recordingSeams());
     }
 
@@ -96,7 +98,8 @@ TEST_F(FormMainTest, CreationPreparesTheSharedState) {
     EXPECT_EQ(main->caption(), "Pathwise");
     EXPECT_EQ(main->os.osClass, OS_WIN7);
     EXPECT_NE(main->siteSurveyMessageId, 0u);
-    EXPECT_EQ(main->siteSurveyMessageId, fakes.singleInstance.registerMessage("LinkdeskSiteSurvey"));
+    EXPECT_EQ(main->siteSurveyMessageId,
+              fakes.singleInstance.registerMessage("LinkdeskSiteSurvey"));
     EXPECT_EQ(main->pending.current(), ui::PendingAction::SiteSurvey);
     EXPECT_EQ((std::vector<std::string>{"winsock", "refresh"}), calls);
     EXPECT_FALSE(main->TimerGetAdapterInfo.enabled());
@@ -108,8 +111,11 @@ TEST_F(FormMainTest, EnableDeviceRequestRunsOnceAndIsReset) {
         const char* value; // null: no value
         bool enableWorks;
         bool expectEnable;
-    } cases[] = {{"1", true, true}, {"1", false, true}, {"0", true, false},
-                 {"yes", true, false}, {nullptr, true, false}};
+    } cases[] = {{"1", true, true},
+                 {"1", false, true},
+                 {"0", true, false},
+                 {"yes", true, false},
+                 {nullptr, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(none)");
         auto key = fakes.registry.openKey(platform::RegistryHive::CurrentUser, kSettingsKeyPath,
@@ -226,8 +232,9 @@ TEST_F(FormMainTest, EscapeClosesTheProgramAndLogsOutAsHost) {
     EXPECT_TRUE(main->closing);
     EXPECT_FALSE(main->TimerNotification.enabled());
     EXPECT_FALSE(main->TimerGetAdapterInfo.enabled());
-    EXPECT_EQ((std::vector<std::string>{"logout", "stop survey timer", "wifi close", "clean socket"}),
-              calls);
+    EXPECT_EQ(
+        (std::vector<std::string>{"logout", "stop survey timer", "wifi close", "clean socket"}),
+        calls);
     const auto lines = log();
     EXPECT_EQ(lines.back(), "==Norvane Control== (FormClose)Leaving...");
     EXPECT_TRUE(logged("(FormClose)Entering..."));

@@ -7,7 +7,7 @@
 namespace {
 // Windows of the thread, by handle, with their class and current procedure.
 class FakeThreadWindows : public ThreadWindows {
-public:
+  public:
     struct Window {
         std::string className;
         WindowProcedure procedure;
@@ -17,7 +17,8 @@ public:
 
     std::vector<WindowHandle> list() override {
         std::vector<WindowHandle> handles;
-        for (const auto& entry : windows) handles.push_back(entry.first);
+        for (const auto& entry : windows)
+            handles.push_back(entry.first);
         return handles;
     }
     std::string className(WindowHandle window) override { return windows[window].className; }
@@ -54,7 +55,8 @@ TEST(HelperWindows, SubclassesOnlyHelperClassesAndRestoresThem) {
 
 TEST(HelperWindows, TableHoldsFiftyAndLeavesTheRestAlone) {
     FakeThreadWindows thread;
-    for (WindowHandle h = 1; h <= 60; ++h) thread.windows[h] = {"TmrWindowClass", 1000 + h};
+    for (WindowHandle h = 1; h <= 60; ++h)
+        thread.windows[h] = {"TmrWindowClass", 1000 + h};
     WindowSubclassTable table;
     subclassHelperWindows(thread, table);
 
@@ -64,7 +66,8 @@ TEST(HelperWindows, TableHoldsFiftyAndLeavesTheRestAlone) {
     EXPECT_FALSE(table.add(99, 1));
 
     restoreHelperWindows(thread, table);
-    for (WindowHandle h = 1; h <= 60; ++h) EXPECT_EQ(thread.windows[h].procedure, 1000 + h);
+    for (WindowHandle h = 1; h <= 60; ++h)
+        EXPECT_EQ(thread.windows[h].procedure, 1000 + h);
 
     // A second pass starts from an empty table.
     subclassHelperWindows(thread, table);

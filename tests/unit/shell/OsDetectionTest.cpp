@@ -1,7 +1,7 @@
+#include "shell/OsDetection.h"
 #include "platform/fake/FakeDebugOutput.h"
 #include "platform/fake/FakeSystemInfo.h"
 #include "shell/DebugLog.h"
-#include "shell/OsDetection.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ const Row kRows[] = {
 };
 
 class OsDetection : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { setDebugLogOutput(&log); }
     void TearDown() override { setDebugLogOutput(nullptr); }
 
@@ -57,7 +57,8 @@ protected:
         system.version.productType = row.productType;
         warnings.clear();
         log.clear();
-        return DetectOs(system, state, [this](const std::string& text) { warnings.push_back(text); });
+        return DetectOs(system, state,
+                        [this](const std::string& text) { warnings.push_back(text); });
     }
 
     platform::FakeDebugOutput log;
@@ -79,8 +80,8 @@ TEST_F(OsDetection, ClassifiesEveryVersionAndLogsIt) {
         EXPECT_EQ(lines[0], "==Norvane Control== osVersionInfo.dwPlatFormID : " +
                                 std::to_string(row.platformId));
         EXPECT_EQ(lines[1], "==Norvane Control== osVersionInfo.dwBuildNumber : 7601");
-        EXPECT_EQ(lines[4],
-                  std::string("==Norvane Control== osVersionInfo.szCSDVersion: ") + row.servicePack);
+        EXPECT_EQ(lines[4], std::string("==Norvane Control== osVersionInfo.szCSDVersion: ") +
+                                row.servicePack);
         const bool hasClassLine = row.classLine[0] != '\0';
         if (hasClassLine) {
             ASSERT_GE(lines.size(), 6u);

@@ -13,8 +13,12 @@ struct Lock::Impl {
 };
 Lock::Lock() : impl_(std::make_unique<Impl>()) {}
 Lock::~Lock() = default;
-void Lock::lock() { impl_->mutex.lock(); }
-void Lock::unlock() { impl_->mutex.unlock(); }
+void Lock::lock() {
+    impl_->mutex.lock();
+}
+void Lock::unlock() {
+    impl_->mutex.unlock();
+}
 
 struct Event::Impl {
     bool manualReset;
@@ -55,16 +59,24 @@ struct Thread::Impl {
 Thread::Thread(std::function<void()> body) : impl_(std::make_unique<Impl>()) {
     impl_->thread = std::thread(std::move(body));
 }
-Thread::~Thread() { join(); }
+Thread::~Thread() {
+    join();
+}
 void Thread::join() {
     if (impl_->thread.joinable()) impl_->thread.join();
 }
 
-void startDetachedThread(std::function<void()> body) { std::thread(std::move(body)).detach(); }
+void startDetachedThread(std::function<void()> body) {
+    std::thread(std::move(body)).detach();
+}
 
-uint32_t currentThreadId() { return static_cast<uint32_t>(pthread_self()); }
+uint32_t currentThreadId() {
+    return static_cast<uint32_t>(pthread_self());
+}
 
-void sleepMs(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void sleepMs(uint32_t ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 uint32_t realTickCount() {
     using namespace std::chrono;

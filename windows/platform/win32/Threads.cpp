@@ -7,10 +7,18 @@ namespace platform {
 struct Lock::Impl {
     CRITICAL_SECTION section;
 };
-Lock::Lock() : impl_(std::make_unique<Impl>()) { InitializeCriticalSection(&impl_->section); }
-Lock::~Lock() { DeleteCriticalSection(&impl_->section); }
-void Lock::lock() { EnterCriticalSection(&impl_->section); }
-void Lock::unlock() { LeaveCriticalSection(&impl_->section); }
+Lock::Lock() : impl_(std::make_unique<Impl>()) {
+    InitializeCriticalSection(&impl_->section);
+}
+Lock::~Lock() {
+    DeleteCriticalSection(&impl_->section);
+}
+void Lock::lock() {
+    EnterCriticalSection(&impl_->section);
+}
+void Lock::unlock() {
+    LeaveCriticalSection(&impl_->section);
+}
 
 struct Event::Impl {
     HANDLE handle;
@@ -18,9 +26,15 @@ struct Event::Impl {
 Event::Event(bool manualReset) : impl_(std::make_unique<Impl>()) {
     impl_->handle = CreateEventW(nullptr, manualReset ? TRUE : FALSE, FALSE, nullptr);
 }
-Event::~Event() { CloseHandle(impl_->handle); }
-void Event::set() { SetEvent(impl_->handle); }
-void Event::reset() { ResetEvent(impl_->handle); }
+Event::~Event() {
+    CloseHandle(impl_->handle);
+}
+void Event::set() {
+    SetEvent(impl_->handle);
+}
+void Event::reset() {
+    ResetEvent(impl_->handle);
+}
 bool Event::wait(uint32_t timeoutMs) {
     return WaitForSingleObject(impl_->handle, timeoutMs) == WAIT_OBJECT_0;
 }
@@ -46,7 +60,9 @@ struct Thread::Impl {
 Thread::Thread(std::function<void()> body) : impl_(std::make_unique<Impl>()) {
     impl_->handle = spawn(std::move(body));
 }
-Thread::~Thread() { join(); }
+Thread::~Thread() {
+    join();
+}
 void Thread::join() {
     if (!impl_->handle) return;
     WaitForSingleObject(impl_->handle, INFINITE);
@@ -58,8 +74,14 @@ void startDetachedThread(std::function<void()> body) {
     if (HANDLE handle = spawn(std::move(body))) CloseHandle(handle);
 }
 
-uint32_t currentThreadId() { return GetCurrentThreadId(); }
-void sleepMs(uint32_t ms) { Sleep(ms); }
-uint32_t realTickCount() { return GetTickCount(); }
+uint32_t currentThreadId() {
+    return GetCurrentThreadId();
+}
+void sleepMs(uint32_t ms) {
+    Sleep(ms);
+}
+uint32_t realTickCount() {
+    return GetTickCount();
+}
 
 } // namespace platform

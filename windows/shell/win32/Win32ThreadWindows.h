@@ -4,7 +4,7 @@
 // The UI thread's windows. The session-end procedure it installs answers
 // WM_QUERYENDSESSION with 1 and hands every other message to the replaced procedure.
 class Win32ThreadWindows : public ThreadWindows {
-public:
+  public:
     std::vector<WindowHandle> list() override;
     std::string className(WindowHandle window) override;
     WindowProcedure installSessionEndProcedure(WindowHandle window,
