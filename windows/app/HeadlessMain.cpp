@@ -3,6 +3,7 @@
 // stays up for a while, then presses Escape; every debug log line goes to standard output.
 #include "app/Pathwise.h"
 #include "app/SingleInstanceEntry.h"
+#include "hostnet/AdapterTable.h"
 #include "kit/EventLoop.h"
 #include "kit/HeadlessBackend.h"
 #include "kit/Timer.h"
@@ -25,16 +26,6 @@ class StdoutLog : public platform::DebugOutput {
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
     }
-};
-
-class NoThreadWindows : public ThreadWindows {
-  public:
-    std::vector<WindowHandle> list() override { return {}; }
-    std::string className(WindowHandle) override { return {}; }
-    WindowProcedure installSessionEndProcedure(WindowHandle, const WindowSubclassTable&) override {
-        return 0;
-    }
-    void restoreProcedure(WindowHandle, WindowProcedure) override {}
 };
 
 struct Options {
@@ -113,13 +104,12 @@ int main(int argc, char** argv) {
                                    true,
                                    {{"127.0.0.2", "255.0.0.0"}},
                                    {routerIp}}});
-    auto classEntry = fakes.registry.createKey(
-        platform::RegistryHive::LocalMachine,
-        "SYSTEM\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}\\0001");
+    auto classEntry = fakes.registry.createKey(platform::RegistryHive::LocalMachine,
+                                               std::string(hostnet::kNetworkClassKey) + "\\0001");
     classEntry->writeString("NetCfgInstanceId", routerGuid);
     classEntry->writeString("ComponentId", "USB\\VID_3E71&PID_0A21");
     classEntry->writeString("DriverDesc", "QX-410ZKP USB network function");
-    NoThreadWindows threadWindows;
+    NoHelperWindows threadWindows;
 
     int attempts = 0;
     kit::headless().onModal = [&](kit::Form& form) { playTheUser(form, options.code, attempts); };

@@ -6,6 +6,10 @@
 
 namespace hostnet {
 
+// The network adapters' class key under HKEY_LOCAL_MACHINE; each adapter has a subkey (KeyID).
+inline constexpr char kNetworkClassKey[] =
+    "SYSTEM\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}";
+
 struct JD_ADAPTER_INFO {
     std::string Name;   // the instance GUID in braces
     std::string MAC;    // "00:1A:2B:3C:4D:5E"

@@ -9,8 +9,6 @@ namespace hostnet {
 
 namespace {
 
-const char kNetworkClassKey[] =
-    "System\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}";
 const uint32_t kMediumWireless = 1;
 const uint32_t kMediumWired = 0;
 const uint32_t kMediaNotConnected = 1;

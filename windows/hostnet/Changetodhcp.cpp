@@ -1,18 +1,17 @@
 #include "hostnet/Changetodhcp.h"
 
+#include "hostnet/AdapterTable.h"
 #include "hostnet/MultiString.h"
 
 namespace hostnet {
 
 namespace {
-const char kClassKey[] =
-    "SYSTEM\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}\\";
 const char kTcpipInterfacesKey[] =
     "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\";
 } // namespace
 
 bool DhcpSwitch::SwitchToDhcp(const std::string& keyId, const std::string& adapterName) {
-    const std::string ndiPath = kClassKey + keyId + "\\Ndi";
+    const std::string ndiPath = std::string(kNetworkClassKey) + "\\" + keyId + "\\Ndi";
     std::string service;
     {
         auto ndi = registry_.openKey(platform::RegistryHive::LocalMachine, ndiPath,

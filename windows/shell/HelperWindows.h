@@ -49,3 +49,14 @@ class ThreadWindows {
 // Clears the table, then subclasses the helper windows while slots are free.
 void subclassHelperWindows(ThreadWindows& windows, WindowSubclassTable& table);
 void restoreHelperWindows(ThreadWindows& windows, const WindowSubclassTable& table);
+
+// A UI thread without helper windows: the headless run and tests.
+class NoHelperWindows : public ThreadWindows {
+  public:
+    std::vector<WindowHandle> list() override { return {}; }
+    std::string className(WindowHandle) override { return {}; }
+    WindowProcedure installSessionEndProcedure(WindowHandle, const WindowSubclassTable&) override {
+        return 0;
+    }
+    void restoreProcedure(WindowHandle, WindowProcedure) override {}
+};

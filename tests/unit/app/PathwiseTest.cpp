@@ -13,16 +13,6 @@
 
 namespace {
 
-class NoThreadWindows : public ThreadWindows {
-  public:
-    std::vector<WindowHandle> list() override { return {}; }
-    std::string className(WindowHandle) override { return {}; }
-    WindowProcedure installSessionEndProcedure(WindowHandle, const WindowSubclassTable&) override {
-        return 0;
-    }
-    void restoreProcedure(WindowHandle, WindowProcedure) override {}
-};
-
 class PathwiseTest : public ::testing::Test {
   protected:
     PathwiseTest() {
@@ -67,7 +57,7 @@ class PathwiseTest : public ::testing::Test {
     platform::FakeServices fakes;
     platform::FakeHostNetServices hostNet;
     platform::ScriptedHttp http;
-    NoThreadWindows threadWindows;
+    NoHelperWindows threadWindows;
     std::string languageFile = "/nonexistent/Linkdesk.txt";
 };
 

@@ -10,16 +10,6 @@
 
 namespace {
 
-class NoWindows : public ThreadWindows {
-  public:
-    std::vector<WindowHandle> list() override { return {}; }
-    std::string className(WindowHandle) override { return {}; }
-    WindowProcedure installSessionEndProcedure(WindowHandle, const WindowSubclassTable&) override {
-        return 0;
-    }
-    void restoreProcedure(WindowHandle, WindowProcedure) override {}
-};
-
 class FormMainTest : public ::testing::Test {
   protected:
     FormMainTest() {
@@ -83,7 +73,7 @@ class FormMainTest : public ::testing::Test {
     kit::testing::VirtualTime time;
     platform::FakeServices fakes;
     std::unique_ptr<platform::Services> services;
-    NoWindows windows;
+    NoHelperWindows windows;
     std::unique_ptr<TFormMain> main;
     std::vector<std::string> calls;
     std::string languageFile = "/nonexistent/Linkdesk.txt";
