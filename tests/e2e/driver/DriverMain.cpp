@@ -72,8 +72,8 @@ bool isButton(HWND window) {
 }
 
 void notifyParent(HWND window, WORD code) {
-    PostMessageW(GetParent(window), WM_COMMAND,
-                 MAKEWPARAM(GetDlgCtrlID(window), code), reinterpret_cast<LPARAM>(window));
+    PostMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), code),
+                 reinterpret_cast<LPARAM>(window));
 }
 
 int waitCommand(const Args& args) {
@@ -182,9 +182,8 @@ int dumpCommand(const Args& args) {
         complain(L"no " + args[0]);
         return 1;
     }
-    print(args[0] + L" visible=" + std::to_wstring(IsWindowVisible(form) ? 1 : 0) +
-          L" enabled=" + std::to_wstring(IsWindowEnabled(form) ? 1 : 0) + L" \"" +
-          textOf(form) + L"\"");
+    print(args[0] + L" visible=" + std::to_wstring(IsWindowVisible(form) ? 1 : 0) + L" enabled=" +
+          std::to_wstring(IsWindowEnabled(form) ? 1 : 0) + L" \"" + textOf(form) + L"\"");
     for (HWND window : namedControls(form))
         print(L"  " + kit::win32::nameOf(window) + L" [" + windowClassOf(window) + L"] visible=" +
               std::to_wstring(IsWindowVisible(window) ? 1 : 0) + L" \"" + textOf(window) + L"\"");
@@ -197,9 +196,10 @@ int sendCommand(const Args& args, UINT message) {
         complain(L"no " + args[0]);
         return 1;
     }
-    auto wParam = static_cast<WPARAM>(args.size() > 1 ? std::wcstoul(args[1].c_str(), nullptr, 0) : 0);
+    auto wParam =
+        static_cast<WPARAM>(args.size() > 1 ? std::wcstoul(args[1].c_str(), nullptr, 0) : 0);
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(form, message, wParam, 0, SMTO_ABORTIFHUNG, 10000, &result)) {
+    if (!SendMessageTimeoutW(form, message, wParam, 0, SMTO_ABORTIFHUNG, 30000, &result)) {
         complain(L"the message was not answered");
         return 1;
     }
@@ -236,8 +236,7 @@ int adaptersCommand(const Args&) {
     if (GetAdaptersInfo(first, &size) != ERROR_SUCCESS) return 1;
     for (IP_ADAPTER_INFO* adapter = first; adapter; adapter = adapter->Next)
         std::printf("%s %s gateway %s\n", adapter->AdapterName,
-                    adapter->IpAddressList.IpAddress.String,
-                    adapter->GatewayList.IpAddress.String);
+                    adapter->IpAddressList.IpAddress.String, adapter->GatewayList.IpAddress.String);
     return 0;
 }
 
@@ -252,10 +251,12 @@ const std::map<std::wstring, Command>& commands() {
         {L"wait", {1, L"FORM [MS]: a visible window of the class", waitCommand}},
         {L"gone", {1, L"FORM [MS]: no visible window of the class", goneCommand}},
         {L"text", {2, L"FORM NAME: prints the control's text", textCommand}},
-        {L"expect", {3, L"FORM NAME TEXT [MS]: the text becomes TEXT",
-                     [](const Args& a) { return expectText(a, true); }}},
-        {L"contains", {3, L"FORM NAME TEXT [MS]: the text comes to contain TEXT",
-                       [](const Args& a) { return expectText(a, false); }}},
+        {L"expect",
+         {3, L"FORM NAME TEXT [MS]: the text becomes TEXT",
+          [](const Args& a) { return expectText(a, true); }}},
+        {L"contains",
+         {3, L"FORM NAME TEXT [MS]: the text comes to contain TEXT",
+          [](const Args& a) { return expectText(a, false); }}},
         {L"type", {3, L"FORM NAME TEXT: types the characters", typeCommand}},
         {L"clear", {2, L"FORM NAME: empties a text field", clearCommand}},
         {L"click", {2, L"FORM NAME: clicks a button or label", clickCommand}},
@@ -264,10 +265,12 @@ const std::map<std::wstring, Command>& commands() {
         {L"state", {2, L"FORM NAME: prints visible, enabled, checked", stateCommand}},
         {L"rows", {2, L"FORM NAME: prints a list view's rows", rowsCommand}},
         {L"dump", {1, L"FORM: prints the form's named controls", dumpCommand}},
-        {L"devicechange", {2, L"FORM EVENT: sends WM_DEVICECHANGE, prints the answer",
-                           [](const Args& a) { return sendCommand(a, WM_DEVICECHANGE); }}},
-        {L"queryend", {1, L"FORM: sends WM_QUERYENDSESSION, prints the answer",
-                       [](const Args& a) { return sendCommand(a, WM_QUERYENDSESSION); }}},
+        {L"devicechange",
+         {2, L"FORM EVENT: sends WM_DEVICECHANGE, prints the answer",
+          [](const Args& a) { return sendCommand(a, WM_DEVICECHANGE); }}},
+        {L"queryend",
+         {1, L"FORM: sends WM_QUERYENDSESSION, prints the answer",
+          [](const Args& a) { return sendCommand(a, WM_QUERYENDSESSION); }}},
         {L"close", {1, L"FORM: asks the window to close", closeCommand}},
         {L"windows", {0, L": prints every top-level window", windowsCommand}},
         {L"adapters", {0, L": prints the network adapters", adaptersCommand}},

@@ -43,11 +43,10 @@ std::vector<std::vector<std::wstring>> readListView(HWND list) {
             item.pszText = remoteText;
             item.cchTextMax = kCellChars;
             WriteProcessMemory(process, remoteItem, &item, sizeof(item), nullptr);
-            int length = static_cast<int>(SendMessageW(list, LVM_GETITEMTEXTW, row,
-                                                       reinterpret_cast<LPARAM>(remoteItem)));
+            int length = static_cast<int>(
+                SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(remoteItem)));
             std::wstring text(kCellChars, L'\0');
-            ReadProcessMemory(process, remoteText, &text[0], kCellChars * sizeof(wchar_t),
-                              nullptr);
+            ReadProcessMemory(process, remoteText, &text[0], kCellChars * sizeof(wchar_t), nullptr);
             text.resize(length > 0 ? length : 0);
             cells[row].push_back(text);
         }

@@ -3,7 +3,8 @@
 # computer's side runs Wine), a display, a fresh Wine prefix whose registry makes the
 # namespace's adapter the router's USB network function, and the driver.
 #
-# Callers set E2E_WORK (a fresh folder) and call e2e_setup; e2e_teardown undoes everything.
+# Callers set E2E_WORK (a fresh folder for logs and screenshots) and call e2e_setup;
+# e2e_teardown undoes everything. The Wine prefix lives in a temporary folder of its own.
 
 E2E_WINE=/usr/lib/wine/wine64
 E2E_WINESERVER=/usr/lib/wine/wineserver
@@ -79,7 +80,7 @@ e2e_setup_display() {
 
 # Runs a Windows program in the computer's namespace with the run's prefix and display.
 e2e_wine() {
-    ip netns exec "$E2E_NS_HOST" env WINEPREFIX="$E2E_WORK/prefix" DISPLAY="$E2E_X" \
+    ip netns exec "$E2E_NS_HOST" env WINEPREFIX="$E2E_PREFIX" DISPLAY="$E2E_X" \
         WINEDEBUG="${E2E_WINEDEBUG:--all}" WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d" \
         "$E2E_WINE" "$@"
 }
@@ -117,6 +118,7 @@ e2e_requested() { # method target
 
 e2e_setup() {
     mkdir -p "$E2E_WORK/shots"
+    E2E_PREFIX=$(mktemp -d /tmp/pwe2e-prefix.XXXXXX)/prefix
     e2e_setup_network || { e2e_log "cannot build the network namespaces"; return 1; }
     e2e_setup_display || { e2e_log "cannot start Xvfb"; return 1; }
     e2e_setup_prefix || { e2e_log "wineboot failed (see $E2E_WORK/wineboot.log)"; return 1; }
@@ -129,13 +131,14 @@ e2e_shot() { # name
 }
 
 e2e_teardown() {
-    if [ -n "${E2E_NS_HOST:-}" ] && [ -d "$E2E_WORK/prefix" ]; then
-        ip netns exec "$E2E_NS_HOST" env WINEPREFIX="$E2E_WORK/prefix" "$E2E_WINESERVER" -k 2>/dev/null
+    if [ -n "${E2E_NS_HOST:-}" ] && [ -d "${E2E_PREFIX:-}" ]; then
+        ip netns exec "$E2E_NS_HOST" env WINEPREFIX="$E2E_PREFIX" "$E2E_WINESERVER" -k 2>/dev/null
     fi
     [ -n "${E2E_ROUTERSIM_PID:-}" ] && kill "$E2E_ROUTERSIM_PID" 2>/dev/null
     [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null
     [ -n "${E2E_NS_HOST:-}" ] && ip netns del "$E2E_NS_HOST" 2>/dev/null
     [ -n "${E2E_NS_ROUTER:-}" ] && ip netns del "$E2E_NS_ROUTER" 2>/dev/null
     wait 2>/dev/null
+    [ -n "${E2E_PREFIX:-}" ] && rm -rf "$(dirname "$E2E_PREFIX")"
     return 0
 }

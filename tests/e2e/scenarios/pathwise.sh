@@ -4,6 +4,7 @@
 
 APP_STATE=none # none, dialog (the code dialog is up) or loggedin
 APP_RUNS=0
+APP_BROKEN=0 # once the program failed to come up, later scenarios fail at once
 ERROR2_TEXT="The supervisor code is incorrect. Please enter the correct code."
 WRONG_CODE=87654321
 
@@ -13,13 +14,14 @@ app_stop() {
 }
 
 app_start() {
+    [ $APP_BROKEN = 0 ] || return 1
     app_stop
     APP_RUNS=$((APP_RUNS + 1))
     E2E_APP_LOG=$E2E_WORK/pathwise-$APP_RUNS.log
     local start=$SECONDS
     E2E_WINEDEBUG=-all,+debugstr e2e_wine "$E2E_APP" >"$E2E_APP_LOG" 2>&1 &
     E2E_APP_PID=$!
-    drv wait TFormAdministration 60000 || return 1
+    drv wait TFormAdministration 60000 || { APP_BROKEN=1; return 1; }
     e2e_log "supervisor code dialog up $((SECONDS - start)) s after start"
     APP_STATE=dialog
 }
@@ -63,9 +65,14 @@ right_code_logs_in() {
     need_dialog || return 1
     enter_code "$E2E_SUPERVISOR_CODE" && drv gone TFormAdministration 20000 || return 1
     APP_STATE=loggedin
+    e2e_shot logged-in
     e2e_requested POST \
         "/utilitylogin.cgi?supervisor_code=$(printf %s "$E2E_SUPERVISOR_CODE" | base64)" ||
         { e2e_log "routersim saw no login with the right code"; return 1; }
+}
+
+site_survey_after_login() {
+    need_login || return 1
     drv wait TFormSiteSurvey 20000 && e2e_shot site-survey
 }
 
@@ -74,7 +81,7 @@ second_instance_hands_over() {
     drv close TFormSiteSurvey 2>/dev/null
     drv gone TFormSiteSurvey 10000 || return 1
     local code
-    timeout 60 ip netns exec "$E2E_NS_HOST" env WINEPREFIX="$E2E_WORK/prefix" DISPLAY="$E2E_X" \
+    timeout 60 ip netns exec "$E2E_NS_HOST" env WINEPREFIX="$E2E_PREFIX" DISPLAY="$E2E_X" \
         WINEDEBUG=-all "$E2E_WINE" "$E2E_APP" >"$E2E_WORK/second-instance.log" 2>&1
     code=$?
     [ $code -eq 0 ] || { e2e_log "the second instance ended with $code"; return 1; }
@@ -93,7 +100,6 @@ closing_logs_out() {
 
 unplugging_noticed() {
     need_login || return 1
-    drv wait TFormSiteSurvey 20000 || return 1
     # The router leaves the USB port: its adapter disappears and Windows says devices changed.
     ip -n "$E2E_NS_HOST" link del usb0 || return 1
     drv devicechange TFormMain 7 >/dev/null || return 1
@@ -108,6 +114,7 @@ run_pathwise_scenarios() {
     scenario "the supervisor code dialog appears" supervisor_dialog_appears
     scenario "a wrong code shows SupervisorCode_Error2" wrong_code_refused
     scenario "the right code logs in" right_code_logs_in
+    scenario "after the login the site survey window opens" site_survey_after_login
     scenario "a second instance exits 0 and the first reacts" second_instance_hands_over
     scenario "closing logs out" closing_logs_out
     scenario "unplugging is noticed" unplugging_noticed

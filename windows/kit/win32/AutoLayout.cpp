@@ -30,7 +30,8 @@ SIZE layOut(const Form& form, const Control* container, int left, int top);
 SIZE sizeOf(const Form& form, const Control& control, const ControlWindow& window) {
     if (dynamic_cast<const GroupBox*>(&control)) {
         SIZE inner = layOut(form, &control, kMargin, kGroupCaption);
-        return SIZE{std::max<LONG>(inner.cx + 2 * kMargin, 200), inner.cy + kGroupCaption + kMargin};
+        return SIZE{std::max<LONG>(inner.cx + 2 * kMargin, 200),
+                    inner.cy + kGroupCaption + kMargin};
     }
     if (auto* pages = dynamic_cast<const PageControl*>(&control)) {
         SIZE largest = {200, 60};

@@ -24,7 +24,8 @@ void CheckBoxWindow::applyKind() {
     SendMessageW(handle(), BM_SETCHECK, box_.checked() ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-RadioButtonWindow::RadioButtonWindow(RadioButton& button) : ControlWindow(button), button_(button) {}
+RadioButtonWindow::RadioButtonWindow(RadioButton& button)
+    : ControlWindow(button), button_(button) {}
 
 void RadioButtonWindow::command(WORD code) {
     if (code == BN_CLICKED) button_.click();

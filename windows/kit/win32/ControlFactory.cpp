@@ -22,10 +22,13 @@ class MenuPlaceholder : public Native {
 } // namespace
 
 std::unique_ptr<Native> makeNative(Control& control) {
-    if (auto* icon = dynamic_cast<TrayIcon*>(&control)) return std::make_unique<TrayIconWindow>(*icon);
+    if (auto* icon = dynamic_cast<TrayIcon*>(&control))
+        return std::make_unique<TrayIconWindow>(*icon);
     if (dynamic_cast<PopupMenu*>(&control)) return std::make_unique<MenuPlaceholder>();
-    if (auto* button = dynamic_cast<Button*>(&control)) return std::make_unique<ButtonWindow>(*button);
-    if (auto* box = dynamic_cast<CheckBox*>(&control)) return std::make_unique<CheckBoxWindow>(*box);
+    if (auto* button = dynamic_cast<Button*>(&control))
+        return std::make_unique<ButtonWindow>(*button);
+    if (auto* box = dynamic_cast<CheckBox*>(&control))
+        return std::make_unique<CheckBoxWindow>(*box);
     if (auto* radio = dynamic_cast<RadioButton*>(&control))
         return std::make_unique<RadioButtonWindow>(*radio);
     if (auto* group = dynamic_cast<GroupBox*>(&control))
@@ -37,7 +40,8 @@ std::unique_ptr<Native> makeNative(Control& control) {
     if (auto* memo = dynamic_cast<Memo*>(&control)) return std::make_unique<MemoWindow>(*memo);
     if (auto* combo = dynamic_cast<ComboBox*>(&control))
         return std::make_unique<ComboBoxWindow>(*combo);
-    if (auto* list = dynamic_cast<ListView*>(&control)) return std::make_unique<ListViewWindow>(*list);
+    if (auto* list = dynamic_cast<ListView*>(&control))
+        return std::make_unique<ListViewWindow>(*list);
     if (auto* gauge = dynamic_cast<Gauge*>(&control)) return std::make_unique<GaugeWindow>(*gauge);
     if (auto* pages = dynamic_cast<PageControl*>(&control))
         return std::make_unique<PageControlWindow>(*pages);

@@ -44,8 +44,8 @@ void ControlWindow::create(HWND parent, int id) {
     if (!window_) return;
     windows()[window_] = this;
     attachName(window_, platform::toWide(control_.name()));
-    original_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclassProcedure)));
+    original_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclassProcedure)));
     apply();
 }
 
@@ -58,7 +58,8 @@ void ControlWindow::setLayoutBounds(const RECT& bounds) {
 }
 
 bool ControlWindow::takeLayoutChange() {
-    if (laidOutVisible_ == control_.visible() && laidOutCaption_ == control_.caption()) return false;
+    if (laidOutVisible_ == control_.visible() && laidOutCaption_ == control_.caption())
+        return false;
     laidOutVisible_ = control_.visible();
     laidOutCaption_ = control_.caption();
     return true;

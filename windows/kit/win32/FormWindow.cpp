@@ -87,9 +87,9 @@ void FormWindow::setHint(HWND control, const std::string& hint) {
     auto known = hints_.find(control);
     if (known == hints_.end() ? hint.empty() : known->second == hint) return;
     if (!tooltip_)
-        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                   0, 0, 0, 0, window_, nullptr,
-                                   Win32Backend::get().moduleInstance(), nullptr);
+        tooltip_ =
+            CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0,
+                            0, 0, window_, nullptr, Win32Backend::get().moduleInstance(), nullptr);
     std::wstring text = platform::toWide(hint);
     TOOLINFOW tool = {};
     tool.cbSize = TTTOOLINFOW_V2_SIZE; // understood by every common controls version
@@ -104,7 +104,8 @@ void FormWindow::setHint(HWND control, const std::string& hint) {
 
 LRESULT CALLBACK FormWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window; // before CreateWindowExW returns: messages arrive already
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }

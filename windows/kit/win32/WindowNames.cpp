@@ -5,7 +5,8 @@ namespace win32 {
 
 void attachName(HWND window, const std::wstring& name) {
     ATOM atom = GlobalAddAtomW(name.c_str());
-    if (atom) SetPropW(window, kNameProperty, reinterpret_cast<HANDLE>(static_cast<uintptr_t>(atom)));
+    if (atom)
+        SetPropW(window, kNameProperty, reinterpret_cast<HANDLE>(static_cast<uintptr_t>(atom)));
 }
 
 void detachName(HWND window) {
