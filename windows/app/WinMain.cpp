@@ -1,6 +1,7 @@
 // Pathwise.exe: the tray utility with the system's own services and real windows.
 #include "app/Pathwise.h"
 #include "app/SingleInstanceEntry.h"
+#include "kit/Control.h"
 #include "kit/win32/Win32Kit.h"
 #include "platform/hostnet/win32/Win32HostNetServices.h"
 #include "platform/http/SystemHttp.h"
@@ -26,6 +27,22 @@ std::string languageFileBesideProgram() {
     return utf8;
 }
 
+// The images the windows show: the notices' kinds as the system's own icons, everything else
+// (tray icon, the supervisor code picture) as the program's icon. The numbers are the system
+// icons IDI_ERROR, IDI_QUESTION, IDI_WARNING and IDI_INFORMATION, which the headers only give
+// in their narrow form.
+kit::win32::IconSource iconsFrom(HINSTANCE instance) {
+    const HICON application = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    return [application](const kit::Control& control, int) -> HICON {
+        const std::string& name = control.name();
+        if (name == "ImageOK") return LoadIconW(nullptr, MAKEINTRESOURCEW(32516));
+        if (name == "ImageConfirmation") return LoadIconW(nullptr, MAKEINTRESOURCEW(32514));
+        if (name == "ImageWarning") return LoadIconW(nullptr, MAKEINTRESOURCEW(32515));
+        if (name == "ImageError") return LoadIconW(nullptr, MAKEINTRESOURCEW(32513));
+        return application;
+    };
+}
+
 void showException(const char* what) {
     MessageBoxA(nullptr, what, "Pathwise", MB_OK | MB_ICONERROR);
 }
@@ -41,6 +58,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         system.singleInstance,
         [&] {
             kit::win32::install(instance);
+            kit::win32::setIconSource(iconsFrom(instance));
             AppEnvironment environment{system.services(),
                                        hostNet.services(),
                                        threadWindows,

@@ -9,7 +9,9 @@ ERROR2_TEXT="The supervisor code is incorrect. Please enter the correct code."
 WRONG_CODE=87654321
 
 app_stop() {
+    # Wait for the server to be gone: a program started meanwhile would talk to the dying one.
     e2e_wine "$E2E_WINESERVER" -k 2>/dev/null
+    e2e_wine "$E2E_WINESERVER" -w 2>/dev/null
     APP_STATE=none
 }
 
@@ -71,22 +73,23 @@ right_code_logs_in() {
         { e2e_log "routersim saw no login with the right code"; return 1; }
 }
 
-site_survey_after_login() {
-    need_login || return 1
-    drv wait TFormSiteSurvey 20000 && e2e_shot site-survey
-}
+# This build's tray click (the site survey window is not part of it) leaves this log line.
+TRAY_CLICK_LINE="site survey window: not part of this build"
+
+tray_clicks() { grep -cF "$TRAY_CLICK_LINE" "$E2E_APP_LOG"; }
+more_tray_clicks_than() { [ "$(tray_clicks)" -gt "$1" ]; }
 
 second_instance_hands_over() {
     need_login || return 1
-    drv close TFormSiteSurvey 2>/dev/null
-    drv gone TFormSiteSurvey 10000 || return 1
-    local code
+    local before code
+    before=$(tray_clicks)
     timeout 60 ip netns exec "$E2E_NS_HOST" env WINEPREFIX="$E2E_PREFIX" DISPLAY="$E2E_X" \
         WINEDEBUG=-all "$E2E_WINE" "$E2E_APP" >"$E2E_WORK/second-instance.log" 2>&1
     code=$?
     [ $code -eq 0 ] || { e2e_log "the second instance ended with $code"; return 1; }
-    # The first instance opens its site survey window as if its tray icon had been clicked.
-    drv wait TFormSiteSurvey 20000 && e2e_shot second-instance
+    # The first instance acts as if its tray icon had been clicked.
+    e2e_poll 20 more_tray_clicks_than "$before" ||
+        { e2e_log "the first instance did not react"; return 1; }
 }
 
 closing_logs_out() {
@@ -105,8 +108,6 @@ unplugging_noticed() {
     drv devicechange TFormMain 7 >/dev/null || return 1
     e2e_poll 20 app_logged "DBT_DEVNODES_CHANGED" || { e2e_log "no device change logged"; return 1; }
     e2e_poll 20 app_logged "GetAdapterInfo1" || { e2e_log "adapters not read again"; return 1; }
-    # Without the router on USB the site survey window closes.
-    drv gone TFormSiteSurvey 20000 || return 1
     e2e_shot unplugged
 }
 
@@ -114,7 +115,6 @@ run_pathwise_scenarios() {
     scenario "the supervisor code dialog appears" supervisor_dialog_appears
     scenario "a wrong code shows SupervisorCode_Error2" wrong_code_refused
     scenario "the right code logs in" right_code_logs_in
-    scenario "after the login the site survey window opens" site_survey_after_login
     scenario "a second instance exits 0 and the first reacts" second_instance_hands_over
     scenario "closing logs out" closing_logs_out
     scenario "unplugging is noticed" unplugging_noticed
