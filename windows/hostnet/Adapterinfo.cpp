@@ -174,21 +174,28 @@ bool AdapterInfo::ReadCurrentAddresses(const std::string& adapterName) {
         return false;
     }
 
-    current_ = CurrentAddresses();
+    CurrentAddresses found;
     for (const platform::IpAdapterRecord& adapter : result.adapters) {
         if (adapter.name != adapterName) continue;
         if (!adapter.addresses.empty()) {
-            current_.ipAddress = adapter.addresses.front().address;
-            current_.subnetMask = adapter.addresses.front().mask;
+            found.ipAddress = adapter.addresses.front().address;
+            found.subnetMask = adapter.addresses.front().mask;
         }
-        if (!adapter.gateways.empty()) current_.dhcpServer = adapter.gateways.front();
-        current_.dhcpEnabled = adapter.dhcpEnabled;
+        if (!adapter.gateways.empty()) found.dhcpServer = adapter.gateways.front();
+        found.dhcpEnabled = adapter.dhcpEnabled;
         break;
     }
-    log_("CurrentIPAddress : " + current_.ipAddress);
-    log_("CurrentDHCPServer : " + current_.dhcpServer);
-    log_("CurrentSubMask : " + current_.subnetMask);
+    log_("CurrentIPAddress : " + found.ipAddress);
+    log_("CurrentDHCPServer : " + found.dhcpServer);
+    log_("CurrentSubMask : " + found.subnetMask);
+    platform::ScopedLock guard(currentLock_);
+    current_ = std::move(found);
     return true;
+}
+
+CurrentAddresses AdapterInfo::current() const {
+    platform::ScopedLock guard(currentLock_);
+    return current_;
 }
 
 } // namespace hostnet

@@ -5,6 +5,7 @@
 #include "hostnet/HostLog.h"
 #include "hostnet/NdisPort.h"
 #include "platform/Registry.h"
+#include "platform/Threads.h"
 #include "platform/hostnet/IpHelper.h"
 
 #include <string>
@@ -30,7 +31,8 @@ class AdapterInfo {
     bool ReadCurrentAddresses(const std::string& adapterName);
 
     const JD_ADAPTER_INFO_ARRAY& table() const { return table_; }
-    const CurrentAddresses& current() const { return current_; }
+    // A copy: command senders on worker threads read it while the UI thread refreshes it.
+    CurrentAddresses current() const;
 
   private:
     struct CollectedEntry;
@@ -43,6 +45,7 @@ class AdapterInfo {
     LogFn log_;
     int osClass_;
     JD_ADAPTER_INFO_ARRAY table_;
+    mutable platform::Lock currentLock_;
     CurrentAddresses current_;
 };
 

@@ -14,7 +14,7 @@ bool osNt6(int osClass) {
 } // namespace
 
 bool DevicePresence::routerHasNoAddressYet() const {
-    const std::string& server = p_.adapters.current().dhcpServer;
+    const std::string server = p_.adapters.current().dhcpServer;
     return server.empty() || server == "0.0.0.0";
 }
 
