@@ -118,6 +118,10 @@ bool TFormMain::WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam, int
         endSession();
         return true;
     }
+    if (message == kWmActivateApp && wParam == 0) {
+        ApplicationEvents1Deactivate();
+        return false;
+    }
     if (message == kWmDeviceChange) {
         seams_.deviceChange(wParam, lParam);
         result = 1;

@@ -24,6 +24,7 @@ constexpr char kSiteSurveyMessageName[] = "LinkdeskSiteSurvey";
 constexpr int kVkEscape = 27;
 constexpr uint32_t kWmQueryEndSession = 0x0011;
 constexpr uint32_t kWmDeviceChange = 0x0219;
+constexpr uint32_t kWmActivateApp = 0x001C;
 
 constexpr int kEnglishLanguage = 1033;
 

@@ -253,6 +253,20 @@ TEST_F(FormMainTest, SiteSurveyMessageActsAsTrayClick) {
     EXPECT_EQ((std::vector<std::string>{"site survey"}), calls);
 }
 
+TEST_F(FormMainTest, LeavingTheProgramClosesAnOpenPopupMenu) {
+    create();
+    ASSERT_TRUE(main->FormCreate());
+    main->spSkinPopupMenu1.popup(10, 10);
+    ASSERT_TRUE(main->spSkinPopupMenu1.isOpen());
+    intptr_t result = 0;
+    main->WndProc(kWmActivateApp, 1, 0, result);
+    time.advance(10);
+    EXPECT_TRUE(main->spSkinPopupMenu1.isOpen()) << "activation keeps it open";
+    main->WndProc(kWmActivateApp, 0, 0, result);
+    time.advance(10);
+    EXPECT_FALSE(main->spSkinPopupMenu1.isOpen());
+}
+
 TEST_F(FormMainTest, SessionEndIsAllowedAndClosesWindowsOnNewerWindows) {
     kit::Form advanced("TFormAdvanced");
     kit::Form survey("TFormSiteSurvey");
