@@ -199,7 +199,10 @@ int sendCommand(const Args& args, UINT message) {
     auto wParam =
         static_cast<WPARAM>(args.size() > 1 ? std::wcstoul(args[1].c_str(), nullptr, 0) : 0);
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(form, message, wParam, 0, SMTO_ABORTIFHUNG, 30000, &result)) {
+    // A device change is answered only after the adapter refreshes and their settling waits.
+    constexpr UINT kAnswerTimeoutMs = 90000;
+    if (!SendMessageTimeoutW(form, message, wParam, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs,
+                             &result)) {
         complain(L"the message was not answered");
         return 1;
     }
