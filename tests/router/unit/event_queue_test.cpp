@@ -94,7 +94,7 @@ TEST(EventThread, ForwardsQueueMessagesUntilToldToStop) {
         EventMessage message{};
         message.type = type;
         memcpy(message.text, &code, 4);
-        memcpy(message.text + 4, items.data(), items.size());
+        if (!items.empty()) memcpy(message.text + 4, items.data(), items.size());
         ASSERT_EQ(msgsnd(queue, &message, 4 + items.size(), 0), 0);
     };
     post(kEventForward, Items().add(6, kMac).bytes, 0x123);   // another type: not for us
