@@ -2,10 +2,6 @@
 
 #include "app/Pathwise.h"
 
-namespace {
-constexpr int kErrorKind = 4;
-}
-
 void AdministrationLink::setSupervisorDialogOpen(bool open) {
     app_.main->hostState.supervisorDialogOpen = open;
 }
@@ -28,7 +24,7 @@ void AdministrationLink::showError(const std::string& catalogueKey) {
     ui::TFormMesg2& notice = app_.forms->mesg2;
     const auto entry = ui::MessageCatalogue::find(catalogueKey);
     notice.LabMsg1.setCaption(entry ? app_.main->catalogue.text(*entry) : catalogueKey);
-    notice.setKind(kErrorKind);
+    notice.setKind(ui::kMessageError);
     notice.showModal();
 }
 

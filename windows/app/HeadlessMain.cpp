@@ -6,6 +6,7 @@
 #include "hostnet/AdapterTable.h"
 #include "kit/EventLoop.h"
 #include "kit/HeadlessBackend.h"
+#include "kit/KeyCodes.h"
 #include "kit/Timer.h"
 #include "platform/fake/FakeServices.h"
 #include "platform/hostnet/fake/FakeHostNetServices.h"
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
             Pathwise app(environment);
             leave.onTimer = [&] {
                 std::printf("[user] presses Escape\n");
-                app.main->keyDown(27);
+                app.main->keyDown(kit::kKeyEscape);
             };
             leave.setEnabled(true);
             return app.run();

@@ -3,10 +3,6 @@
 #include "app/Pathwise.h"
 #include "shell/MainFormSeams.h"
 
-namespace {
-constexpr int kWarningKind = 3;
-}
-
 void HostNetLink::closeAdvancedWindow() {
     if (app_.forms) app_.forms->advanced.close();
 }
@@ -81,7 +77,7 @@ void HostNetLink::showConnectWait() {
 void HostNetLink::showStaticAddressWarning() {
     ui::TFormMesg2& notice = app_.forms->mesg2;
     notice.LabMsg1.setCaption(app_.main->catalogue.text(ui::Msg::Mesg2_Error12));
-    notice.setKind(kWarningKind);
+    notice.setKind(ui::kMessageWarning);
     notice.show();
 }
 

@@ -1,11 +1,11 @@
 #include "channel/Administration.h"
 
+#include "kit/KeyCodes.h"
+
 namespace channel {
 
 namespace {
 constexpr int kSupervisorCodeLength = 8;
-constexpr int kKeyReturn = 13;
-constexpr int kKeyEscape = 27;
 } // namespace
 
 TFormAdministration::TFormAdministration(Channel& channel, AdministrationHost& host)
@@ -71,10 +71,10 @@ void TFormAdministration::btnCancelClick() {
 }
 
 void TFormAdministration::FormKeyDown(int& key) {
-    if (key == kKeyReturn) {
+    if (key == kit::kKeyReturn) {
         key = 0;
         btnOKClick();
-    } else if (key == kKeyEscape) {
+    } else if (key == kit::kKeyEscape) {
         key = 0;
         btnCancelClick();
     }

@@ -101,7 +101,7 @@ void TFormMain::FormClose() {
 }
 
 void TFormMain::FormKeyDown(int& key) {
-    if (key == kVkEscape) close();
+    if (key == kit::kKeyEscape) close();
 }
 
 void TFormMain::EncodeSupervisorCode(const std::string& supervisorCode) {

@@ -5,6 +5,7 @@
 #include "kit/Button.h"
 #include "kit/Edit.h"
 #include "kit/Form.h"
+#include "kit/KeyCodes.h"
 #include "kit/PopupMenu.h"
 #include "kit/Timer.h"
 #include "kit/TrayIcon.h"
@@ -21,7 +22,6 @@
 
 constexpr char kApplicationTitle[] = "Pathwise";
 constexpr char kSiteSurveyMessageName[] = "LinkdeskSiteSurvey";
-constexpr int kVkEscape = 27;
 constexpr uint32_t kWmQueryEndSession = 0x0011;
 constexpr uint32_t kWmDeviceChange = 0x0219;
 constexpr uint32_t kWmActivateApp = 0x001C;

@@ -1,6 +1,6 @@
 #include "ui/Mesg.h"
 
-#include "ui/KeyCodes.h"
+#include "kit/KeyCodes.h"
 #include "ui/Mesg3.h"
 
 namespace ui {
@@ -143,7 +143,7 @@ void TFormMesg::btnOKClick() {
 }
 
 void TFormMesg::FormKeyDown(int& key) {
-    if (key == kKeyEscape) close();
+    if (key == kit::kKeyEscape) close();
 }
 
 } // namespace ui

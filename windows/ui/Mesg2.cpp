@@ -2,7 +2,7 @@
 
 #include "kit/EventLoop.h"
 #include "platform/Registry.h"
-#include "ui/KeyCodes.h"
+#include "kit/KeyCodes.h"
 #include "ui/Mesg.h"
 
 namespace ui {
@@ -183,7 +183,7 @@ void TFormMesg2::btnRetryClick() {
 }
 
 void TFormMesg2::FormKeyDown(int& key) {
-    if (key == kKeyEscape) close();
+    if (key == kit::kKeyEscape) close();
 }
 
 } // namespace ui

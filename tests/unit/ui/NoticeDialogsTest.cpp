@@ -5,7 +5,7 @@
 #include "platform/RegistryData.h"
 #include "platform/Utf16.h"
 #include "platform/fake/FakeRegistry.h"
-#include "ui/KeyCodes.h"
+#include "kit/KeyCodes.h"
 #include "ui/Mesg.h"
 #include "ui/Mesg2.h"
 #include "ui/Mesg3.h"
@@ -167,7 +167,7 @@ TEST_F(NoticeDialogsTest, FirmwareUploadEndsInSuccessOrFailure) {
 TEST_F(NoticeDialogsTest, EscapeDuringAResetClosesTheNoticeAndStopsItsTimer) {
     host.promptOn = true;
     startReset();
-    int escape = ui::kKeyEscape;
+    int escape = kit::kKeyEscape;
     mesg.keyDown(escape);
     EXPECT_FALSE(mesg.visible());
     EXPECT_FALSE(mesg.TimerProgress.enabled());
