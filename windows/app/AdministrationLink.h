@@ -1,10 +1,10 @@
 #pragma once
-#include "channel/Administration.h"
+#include "ui/Administration.h"
 
 class Pathwise;
 
 // The main form's side of the supervisor code dialog.
-class AdministrationLink : public channel::AdministrationHost {
+class AdministrationLink : public ui::AdministrationHost {
   public:
     explicit AdministrationLink(Pathwise& app) : app_(app) {}
     void setSupervisorDialogOpen(bool open) override;

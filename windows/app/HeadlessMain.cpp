@@ -47,7 +47,7 @@ int usage() {
 // answers every notice with its first button.
 void playTheUser(kit::Form& form, const std::string& code, int& attempts) {
     if (form.className() == "TFormAdministration") {
-        auto& dialog = static_cast<channel::TFormAdministration&>(form);
+        auto& dialog = static_cast<ui::TFormAdministration&>(form);
         if (attempts++ == 0) {
             std::printf("[user] types the supervisor code and presses OK\n");
             dialog.EdtSupervisorCode.setText(code);

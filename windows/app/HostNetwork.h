@@ -1,9 +1,9 @@
 #pragma once
 // Host network discovery as the main form owns it: the adapter table and lists, the host role
 // and session, device presence, the link check, driver control, the DHCP switch and the reinstall.
+#include "hostnet/AdapterInfo.h"
 #include "hostnet/AdapterLists.h"
-#include "hostnet/Adapterinfo.h"
-#include "hostnet/Changetodhcp.h"
+#include "hostnet/ChangeToDhcp.h"
 #include "hostnet/DevicePresence.h"
 #include "hostnet/DriverControl.h"
 #include "hostnet/HostRoleDecision.h"

@@ -8,24 +8,24 @@
 #include "app/HostNetLink.h"
 #include "app/HostNetwork.h"
 #include "app/NoticeLink.h"
-#include "channel/Administration.h"
 #include "channel/Channel.h"
 #include "hostwifi/Nativewifi.h"
 #include "shell/FormMain.h"
-#include "ui/Advancedsettings.h"
-#include "ui/Approvenotice.h"
+#include "ui/Administration.h"
+#include "ui/AdvancedSettings.h"
+#include "ui/ApproveNotice.h"
+#include "ui/ConnectKey.h"
 #include "ui/Connecting.h"
-#include "ui/Connectkey.h"
-#include "ui/Guestapprovaledit.h"
-#include "ui/Hidessid.h"
+#include "ui/GuestApprovalEdit.h"
+#include "ui/HideSsid.h"
 #include "ui/Mesg.h"
 #include "ui/Mesg2.h"
 #include "ui/Mesg3.h"
-#include "ui/Pppoeadvancedsettings.h"
-#include "ui/Sitesurvey.h"
-#include "ui/Wirelessprofileedit.h"
-#include "ui/Wirelesssettingedit.h"
-#include "ui/Wirelesssettingeditguest.h"
+#include "ui/PppoeAdvancedSettings.h"
+#include "ui/SiteSurvey.h"
+#include "ui/WirelessProfileEdit.h"
+#include "ui/WirelessSettingEdit.h"
+#include "ui/WirelessSettingEditGuest.h"
 
 #include <memory>
 
@@ -41,22 +41,22 @@ class Pathwise {
     // The windows after the main form, in the order they are created.
     struct Forms {
         Forms(Pathwise& app);
-        TFormAdvanced advanced;
-        TFormWirelessSettingEdit wirelessSettingEdit;
-        TFormWirelessSettingEditGuest wirelessSettingEditGuest;
+        ui::TFormAdvanced advanced;
+        ui::TFormWirelessSettingEdit wirelessSettingEdit;
+        ui::TFormWirelessSettingEditGuest wirelessSettingEditGuest;
         TFormNativeWiFi nativeWifi;
-        TFormSiteSurvey siteSurvey;
+        ui::TFormSiteSurvey siteSurvey;
         ui::TFormMesg mesg;
         ui::TFormMesg2 mesg2;
-        TFormConnectKey connectKey;
-        TFormApproveNotice approveNotice;
-        TFormGuestApprovalEdit guestApprovalEdit;
-        TFormHideSSID hideSsid;
-        TFormWirelessProfileEdit wirelessProfileEdit;
+        ui::TFormConnectKey connectKey;
+        ui::TFormApproveNotice approveNotice;
+        ui::TFormGuestApprovalEdit guestApprovalEdit;
+        ui::TFormHideSSID hideSsid;
+        ui::TFormWirelessProfileEdit wirelessProfileEdit;
         ui::TFormMesg3 mesg3;
-        TFormConnecting connecting;
-        TFormPPPoEAdvancedSettings pppoeAdvancedSettings;
-        channel::TFormAdministration administration;
+        ui::TFormConnecting connecting;
+        ui::TFormPPPoEAdvancedSettings pppoeAdvancedSettings;
+        ui::TFormAdministration administration;
     };
 
     AppEnvironment& environment;

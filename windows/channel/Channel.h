@@ -4,9 +4,9 @@
 //
 // Exchanges are serialised: a builder owns the channel from setting `WizcfgStatus` to the end
 // of parsing the reply. Another thread waits for its turn (the UI thread with its message loop
-// running). On the thread that owns the channel a second exchange is refused at once, like an
-// exchange during the cool-down: it can only come from a timer or message that ran while the
-// first one waited, and letting it through would parse one reply under the other's code.
+// running for paint only). On the thread that owns the channel a second exchange is refused at
+// once, like an exchange during the cool-down: it can only come from a timer or message that ran
+// during the cool-down, and letting it through would parse one reply under the other's code.
 #include "channel/Catalogue.h"
 #include "channel/ChannelHost.h"
 #include "channel/DeviceState.h"
@@ -46,6 +46,9 @@ class Channel {
     DeviceState& state() { return state_; }
     int WizcfgStatus() const { return wizcfgStatus_; }
     bool blocked() const { return blocked_; }
+    // An exchange or the cool-down after a failure holds the channel: a command sent now is
+    // refused without being tried. A poller skips its tick instead of giving up.
+    bool busy() { return blocked_ || gate_.taken(); }
     std::string sessionToken() const;
     void setSessionToken(const std::string& token);
     void addReplyObserver(ReplyObserver observer);

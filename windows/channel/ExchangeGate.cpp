@@ -19,15 +19,20 @@ bool ExchangeGate::tryTake(uint32_t thread, bool& nested) {
 
 bool ExchangeGate::enter(const std::function<bool()>& giveUp) {
     const uint32_t thread = platform::currentThreadId();
-    const bool uiThread = kit::isUiThread();
-    for (;;) {
-        if (giveUp()) return false;
+    bool entered = false;
+    const auto settled = [&] {
+        if (giveUp()) return true;
         bool nested = false;
-        if (tryTake(thread, nested)) return true;
-        if (nested) return false;
-        if (uiThread) kit::processMessages();
-        left_.wait(kWaitRoundMs);
+        entered = tryTake(thread, nested);
+        return entered || nested;
+    };
+    if (kit::isUiThread()) {
+        kit::waitForExchange(settled);
+    } else {
+        while (!settled())
+            left_.wait(kWaitRoundMs);
     }
+    return entered;
 }
 
 void ExchangeGate::leave() {
@@ -36,6 +41,12 @@ void ExchangeGate::leave() {
         taken_ = false;
     }
     left_.set();
+    kit::wakeUiThread();
+}
+
+bool ExchangeGate::taken() {
+    platform::ScopedLock hold(lock_);
+    return taken_;
 }
 
 } // namespace channel

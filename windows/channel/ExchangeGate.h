@@ -10,10 +10,12 @@ namespace channel {
 class ExchangeGate {
   public:
     // Takes the channel. Refused at once when the calling thread owns it already or when
-    // `giveUp` says so; otherwise waits for the owner to leave (on the UI thread with the message
-    // loop running), asking `giveUp` again while it waits.
+    // `giveUp` says so; otherwise waits for the owner to leave (on the UI thread handling only
+    // paint and sent messages), asking `giveUp` again while it waits.
     bool enter(const std::function<bool()>& giveUp);
     void leave();
+    // An exchange owns the channel now.
+    bool taken();
 
   private:
     bool tryTake(uint32_t thread, bool& nested);

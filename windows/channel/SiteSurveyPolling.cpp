@@ -29,6 +29,7 @@ bool SiteSurveyPolling::start() {
 }
 
 void SiteSurveyPolling::tick() {
+    if (channel_.busy()) return; // another exchange or the cool-down: ask at the next tick
     if (!busyCursor_) {
         kit::beginBusy();
         busyCursor_ = true;

@@ -1,8 +1,8 @@
 #pragma once
 // Watches the computer's devices: rebuilds the adapter table when device nodes change, notices
 // the router's USB function arriving or leaving, and starts the host session once it is back.
+#include "hostnet/AdapterInfo.h"
 #include "hostnet/AdapterLists.h"
-#include "hostnet/Adapterinfo.h"
 #include "hostnet/DeviceBroadcast.h"
 #include "hostnet/HostLog.h"
 #include "hostnet/HostRoleDecision.h"
@@ -46,7 +46,7 @@ struct DevicePresenceParts {
     kit::Timer& timerSearchCdrom;
     PresenceSeams& seams;
     LogFn log;
-    int osClass;
+    const int& osClass; // the main form's, read when needed
 };
 
 class DevicePresence {

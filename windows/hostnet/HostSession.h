@@ -1,8 +1,8 @@
 #pragma once
 // The host session start: guest pop-ups, host number, DMZ address and the private network's
 // profile on this computer. Runs only while this computer is the router's host.
+#include "hostnet/AdapterInfo.h"
 #include "hostnet/AdapterLists.h"
-#include "hostnet/Adapterinfo.h"
 #include "hostnet/HostCommands.h"
 #include "hostnet/HostLog.h"
 #include "hostnet/HostProfile.h"
@@ -42,7 +42,7 @@ struct HostSessionParts {
     kit::Timer& timerNotification;
     HostSessionSeams& seams;
     LogFn log;
-    int osClass;
+    const int& osClass; // the main form's, read when needed
 };
 
 class HostSession {

@@ -2,8 +2,8 @@
 // The device link check every command-issuing part runs first: is the router usable now? In
 // interactive mode a failure starts what brings the link back (the connect wait, the static
 // address warning, the join of the router's private network).
+#include "hostnet/AdapterInfo.h"
 #include "hostnet/AdapterLists.h"
-#include "hostnet/Adapterinfo.h"
 #include "hostnet/HostCommands.h"
 #include "hostnet/HostLog.h"
 #include "hostnet/HostRoleDecision.h"

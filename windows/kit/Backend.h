@@ -38,8 +38,14 @@ class Backend {
     virtual ModalResult messageBox(const std::string& text, const std::string& caption,
                                    MessageKind kind) = 0;
 
-    // Handles native input once.
+    // Handles one native message, if one is waiting.
     virtual void processNative() {}
+    // Native input is waiting to be handled.
+    virtual bool hasInput() { return false; }
+    // Handles only paint and the messages other threads send (the wait of an exchange).
+    virtual void processQuiet() {}
+    // Like waitForWork, but queued input does not end the wait.
+    virtual bool waitQuiet(uint32_t timeoutMs) { return waitForWork(timeoutMs); }
     // Waits at most `timeoutMs` for wake() from any thread; true when woken.
     virtual bool waitForWork(uint32_t timeoutMs) = 0;
     virtual void wake() = 0;

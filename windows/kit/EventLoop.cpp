@@ -1,11 +1,11 @@
 #include "kit/EventLoop.h"
 
 #include "kit/Backend.h"
+#include "kit/Guard.h"
 #include "kit/Loop.h"
 #include "kit/Timer.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace kit {
 
@@ -20,6 +20,9 @@ thread_local bool settlePending = false;
 // How long the UI thread lets a running worker stay silent under the virtual clock before it
 // assumes the worker waits for something else (perhaps the UI thread itself) and goes on.
 constexpr uint32_t kWorkerGraceMs = 500;
+
+// The end of an exchange wakes the UI thread; this only bounds a wake that went astray.
+constexpr uint32_t kExchangeRecheckMs = 250;
 
 uint64_t addClamped(uint64_t base, uint64_t add) {
     return base > Loop::kNever - add ? Loop::kNever : base + add;
@@ -89,6 +92,11 @@ uint64_t Loop::nextTimerDueLocked() {
 void Loop::processMessages() {
     if (!isUiThread()) return;
     backend().processNative();
+    runPostsAndTimers();
+}
+
+void Loop::runPostsAndTimers() {
+    if (!isUiThread()) return;
     // Only the posts waiting now: one that posts again must not keep this call going. Posts are
     // taken one at a time so that a nested wait still runs them in order.
     size_t pending;
@@ -104,7 +112,7 @@ void Loop::processMessages() {
             work = std::move(posts_.front());
             posts_.pop_front();
         }
-        work();
+        guarded("a posted call", work);
     }
     // Each timer due now fires once, in due order; a handler may stop or restart others.
     uint64_t checkpoint;
@@ -132,7 +140,7 @@ void Loop::processMessages() {
             timer->due_ = nowLocked() + timer->interval_;
         }
         std::function<void()> handler = timer->onTimer;
-        if (handler) handler();
+        if (handler) guarded("a timer", handler);
         platform::ScopedLock guard(lock_);
         // The handler may have destroyed its timer.
         if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end())
@@ -141,34 +149,41 @@ void Loop::processMessages() {
 }
 
 void Loop::idle(uint64_t limit) {
+    if (backend().hasInput()) return;
     platform::ScopedLock guard(lock_);
     if (!posts_.empty()) return;
-    uint64_t now = nowLocked();
-    uint64_t next = std::min(nextTimerDueLocked(), limit);
-    if (!virtual_) {
-        uint32_t wait = platform::kWaitForever;
-        if (next != kNever)
-            wait = static_cast<uint32_t>(
-                std::min<uint64_t>(next > now ? next - now : 0, platform::kWaitForever - 1));
-        lock_.unlock();
-        backend().waitForWork(wait);
-        lock_.lock();
+    if (virtual_) {
+        uint64_t next = std::min(nextTimerDueLocked(), limit);
+        if (!advanceToNextWaitLocked(next))
+            throw VirtualClockStalled(
+                "kit: the UI thread waits with nothing scheduled in virtual time");
         return;
     }
+    uint64_t now = nowLocked();
+    uint64_t next = std::min(nextTimerDueLocked(), limit);
+    uint32_t wait = platform::kWaitForever;
+    if (next != kNever)
+        wait = static_cast<uint32_t>(
+            std::min<uint64_t>(next > now ? next - now : 0, platform::kWaitForever - 1));
+    lock_.unlock();
+    backend().waitForWork(wait);
+    lock_.lock();
+}
+
+bool Loop::advanceToNextWaitLocked(uint64_t limit) {
     if (sleepingWorkersLocked() < workers_) {
         lock_.unlock();
         bool woken = backend().waitForWork(kWorkerGraceMs);
         lock_.lock();
-        if (woken) return;
+        if (woken) return true;
     }
+    uint64_t next = limit;
     for (Sleeper* sleeper : sleepers_)
         next = std::min(next, sleeper->deadline);
-    if (next == kNever) {
-        if (sleepingWorkersLocked() < workers_) return; // a silent worker may still post
-        throw std::logic_error("kit: the UI thread waits with nothing scheduled in virtual time");
-    }
+    if (next == kNever) return sleepingWorkersLocked() < workers_; // a silent worker may still post
     setVirtualNowLocked(next);
     settleWorkersLocked();
+    return true;
 }
 
 int Loop::sleepingWorkersLocked() const {
@@ -212,6 +227,7 @@ void Loop::advanceTo(uint64_t target) {
             settleWorkersLocked();
         }
         processMessages();
+        if (backend().hasInput()) continue; // one event per turn: the rest of the input first
         platform::ScopedLock guard(lock_);
         if (virtualNow_ >= target && nextTimerDueLocked() > target) return;
     }
@@ -232,10 +248,43 @@ void Loop::pumpWait(uint32_t ms, bool pump) {
         if (isVirtual) {
             advanceTo(now() + 10);
         } else {
-            platform::sleepMs(10);
-            processMessages();
+            runUntil([] { return false; }, start + ms + 1);
         }
     }
+}
+
+// Nothing but paint and messages sent by other threads is handled meanwhile: a click, a key, a
+// timer or a posted call would start another exchange in the middle of this one. They stay
+// queued and run in order once the exchange is over.
+void Loop::waitForExchange(const std::function<bool()>& done) {
+    if (!isUiThread()) return;
+    {
+        platform::ScopedLock guard(lock_);
+        ++exchangeWaits_;
+    }
+    while (!done()) {
+        backend().processQuiet();
+        if (done()) break;
+        platform::ScopedLock guard(lock_);
+        if (virtual_) {
+            if (!advanceToNextWaitLocked(kNever)) {
+                --exchangeWaits_;
+                throw VirtualClockStalled(
+                    "kit: an exchange waits with nothing scheduled in virtual time");
+            }
+            continue;
+        }
+        lock_.unlock();
+        backend().waitQuiet(kExchangeRecheckMs);
+        lock_.lock();
+    }
+    platform::ScopedLock guard(lock_);
+    --exchangeWaits_;
+}
+
+bool Loop::inExchangeWait() {
+    platform::ScopedLock guard(lock_);
+    return exchangeWaits_ > 0;
 }
 
 void Loop::sleepFor(uint64_t ms) {
@@ -276,7 +325,7 @@ void Loop::startThread(std::function<void()> body) {
     }
     platform::startDetachedThread([this, body = std::move(body)] {
         kitWorker = true;
-        body();
+        guarded("a worker thread", body);
         // Woken under the lock: once the UI thread sees the count drop, this thread touches
         // nothing of the kit any more.
         platform::ScopedLock guard(lock_);
@@ -430,6 +479,15 @@ void processMessages() {
 }
 void pumpWait(uint32_t ms, bool pump) {
     Loop::instance().pumpWait(ms, pump);
+}
+void waitForExchange(const std::function<bool()>& done) {
+    Loop::instance().waitForExchange(done);
+}
+bool inExchangeWait() {
+    return Loop::instance().inExchangeWait();
+}
+void wakeUiThread() {
+    backend().wake();
 }
 void sleepMs(uint32_t ms) {
     Loop::instance().sleepFor(ms);

@@ -29,14 +29,24 @@ bool isUiThread();
 // Milliseconds, wrapping like GetTickCount; virtual under kit::testing::VirtualTime.
 uint32_t tickCount();
 
-// Runs the posts pending now and the timers that are due, once. On a worker thread it does
-// nothing: workers have no messages of their own.
+// Handles one native message, if any, then runs the posts pending now and the timers that are
+// due, once. On a worker thread it does nothing: workers have no messages of their own.
 void processMessages();
 
-// Waits until more than `ms` milliseconds have passed. With `pump` set, the UI thread runs
-// posts and timers every 10 ms meanwhile (so anything may have happened when it returns);
+// Waits until more than `ms` milliseconds have passed. With `pump` set, the UI thread runs its
+// loop meanwhile: input, posts and timers (so anything may have happened when it returns);
 // without it the thread sleeps. Workers always just sleep.
 void pumpWait(uint32_t ms, bool pump);
+
+// UI thread: waits until `done`, while an exchange with the router runs elsewhere. Only paint and
+// messages sent by other threads are handled meanwhile; input, timers and posted calls stay
+// queued and run, in order, afterwards. Under the virtual clock the wait moves the clock to the
+// next waiting thread, so a scripted reply's latency passes without any timer firing.
+void waitForExchange(const std::function<bool()>& done);
+// True while the UI thread is inside waitForExchange.
+bool inExchangeWait();
+// Ends a wait of the UI thread so that it checks its condition again. Safe from any thread.
+void wakeUiThread();
 
 // Waits at least `ms` milliseconds without running anything.
 void sleepMs(uint32_t ms);

@@ -79,6 +79,17 @@ bool Form::runCloseEvents() {
 }
 
 void Form::close() {
+    if (inExchangeWait()) {
+        if (!closeDeferred_) {
+            closeDeferred_ = true;
+            post([this] {
+                closeDeferred_ = false;
+                close();
+            });
+        }
+        return;
+    }
+    if (mainForm() == this && Loop::instance().quitRequested()) return;
     if (modal_) {
         // The modal loop runs the close events when it sees the result.
         setModalResult(mrCancel);
@@ -115,16 +126,17 @@ void Form::setModalResult(ModalResult result) {
     if (modal_) backend().wake();
 }
 
-void Form::keyDown(int key) {
+bool Form::keyDown(int key) {
     if (keyPreview_ && onKeyDown) {
         onKeyDown(key);
-        if (key == 0) return;
+        if (key == 0) return true;
     }
     if (focused_) {
         focused_->keyDown(key);
-        return;
+        return key == 0;
     }
     if (!keyPreview_ && onKeyDown) onKeyDown(key);
+    return key == 0;
 }
 
 void Form::setFocusedControl(Control* control) {

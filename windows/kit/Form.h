@@ -31,7 +31,9 @@ class Form {
     void show();
     void hide();
     // Runs onCloseQuery, then onClose, then hides. On a modal form it ends the modal loop with
-    // mrCancel (the loop runs the close events). Closing the main form ends run() with 0.
+    // mrCancel (the loop runs the close events). Closing the main form ends run() with 0; once
+    // it has, closing it again does nothing. Asked for while the UI thread waits for the
+    // router, the close runs when the exchange is over.
     void close();
 
     // Shows the form and runs a nested loop (timers and posts keep running) until the modal
@@ -56,8 +58,9 @@ class Form {
     // With key preview the form's onKeyDown sees keys before the focused control.
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
-    // A key pressed while the form is active (entry point for the backend and tests).
-    void keyDown(int key);
+    // A key pressed while the form is active (entry point for the backend and tests). True
+    // when the form or the focused control handled (swallowed) it: it must go no further.
+    bool keyDown(int key);
 
     Control* focusedControl() const { return focused_; }
     void setFocusedControl(Control* control);
@@ -86,6 +89,7 @@ class Form {
     bool visible_ = false;
     bool modal_ = false;
     bool keyPreview_ = false;
+    bool closeDeferred_ = false;
     ModalResult modalResult_ = mrNone;
     int fontCharset_ = 0;
     int left_ = 0;

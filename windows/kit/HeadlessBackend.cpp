@@ -1,5 +1,6 @@
 #include "kit/HeadlessBackend.h"
 
+#include "kit/Guard.h"
 #include "platform/Threads.h"
 
 namespace kit {
@@ -8,10 +9,17 @@ struct HeadlessBackend::Waker {
     platform::Event work{false};
 };
 
-HeadlessBackend::HeadlessBackend() : waker_(std::make_unique<Waker>()) {}
+struct HeadlessBackend::SentMessages {
+    platform::Lock lock;
+    std::deque<std::function<void()>> messages;
+};
+
+HeadlessBackend::HeadlessBackend()
+    : waker_(std::make_unique<Waker>()), sent_(std::make_unique<SentMessages>()) {}
 HeadlessBackend::~HeadlessBackend() = default;
 
 void HeadlessBackend::reset() {
+    input_.clear();
     messageBoxes_.clear();
     answers_.clear();
     popups_.clear();
@@ -20,6 +28,40 @@ void HeadlessBackend::reset() {
 
 void HeadlessBackend::modalStarted(Form& form) {
     if (onModal) onModal(form);
+}
+
+void HeadlessBackend::queueInput(std::function<void()> event) {
+    input_.push_back(std::move(event));
+    wake();
+}
+
+void HeadlessBackend::send(std::function<void()> message) {
+    {
+        platform::ScopedLock hold(sent_->lock);
+        sent_->messages.push_back(std::move(message));
+    }
+    wake();
+}
+
+void HeadlessBackend::processQuiet() {
+    for (;;) {
+        std::function<void()> message;
+        {
+            platform::ScopedLock hold(sent_->lock);
+            if (sent_->messages.empty()) return;
+            message = std::move(sent_->messages.front());
+            sent_->messages.pop_front();
+        }
+        guarded("a sent message", message);
+    }
+}
+
+void HeadlessBackend::processNative() {
+    processQuiet();
+    if (input_.empty()) return;
+    std::function<void()> event = std::move(input_.front());
+    input_.pop_front();
+    guarded("an input event", event);
 }
 
 void HeadlessBackend::popupShown(PopupMenu& menu, int x, int y) {

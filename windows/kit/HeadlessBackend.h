@@ -38,11 +38,24 @@ class HeadlessBackend : public Backend {
     // Runs when a form enters its modal loop, after it was shown: the test plays the user.
     std::function<void(Form&)> onModal;
 
+    // The user's input, queued as a real window system queues it: the loop takes one event per
+    // turn (so a modal loop sees its result before the next one) and an exchange's wait leaves
+    // it queued. kit::testing::pressKey and click queue the usual events.
+    void queueInput(std::function<void()> event);
+    size_t queuedInput() const { return input_.size(); }
+    // A message another thread or program sends to a window: delivered at the UI thread's next
+    // turn or inside any wait, an exchange's included, as the system delivers sent messages.
+    // Safe from any thread.
+    void send(std::function<void()> message);
+
     // Forgets the records, the scripted answers and the modal hook.
     void reset();
 
     void modalStarted(Form& form) override;
     void popupShown(PopupMenu& menu, int x, int y) override;
+    void processNative() override;
+    void processQuiet() override;
+    bool hasInput() override { return !input_.empty(); }
     ModalResult messageBox(const std::string& text, const std::string& caption,
                            MessageKind kind) override;
     bool waitForWork(uint32_t timeoutMs) override;
@@ -53,6 +66,9 @@ class HeadlessBackend : public Backend {
     std::vector<MessageBoxRecord> messageBoxes_;
     std::deque<ModalResult> answers_;
     std::vector<PopupRecord> popups_;
+    std::deque<std::function<void()>> input_;
+    struct SentMessages;
+    std::unique_ptr<SentMessages> sent_;
     std::unique_ptr<Waker> waker_;
 };
 

@@ -21,7 +21,12 @@ class Loop {
     bool isUiThread() const;
     uint64_t now();
     void processMessages();
+    // The posts pending now and the timers due now, without native input (a system modal
+    // loop, such as a message box or a menu, handles its own input).
+    void runPostsAndTimers();
     void pumpWait(uint32_t ms, bool pump);
+    void waitForExchange(const std::function<bool()>& done);
+    bool inExchangeWait();
     void sleepFor(uint64_t ms);
 
     void startThread(std::function<void()> body);
@@ -64,6 +69,10 @@ class Loop {
     void setVirtualNowLocked(uint64_t now);
     uint64_t nextTimerDueLocked();
     void idle(uint64_t limit);
+    // Under the virtual clock, with no post or timer to run: lets the running workers reach
+    // their next wait, then moves the clock to the earliest one (or `limit`). False when
+    // nothing at all is scheduled.
+    bool advanceToNextWaitLocked(uint64_t limit);
     int sleepingWorkersLocked() const;
     // Waits for the workers the clock woke to sleep again or end, or to go quiet for a while.
     void settleWorkersLocked();
@@ -81,7 +90,8 @@ class Loop {
     uint64_t realNow_;
     std::vector<Sleeper*> sleepers_;
     int workers_ = 0;
-    int unsettled_ = 0; // workers woken by the clock that have not slept again or ended
+    int unsettled_ = 0;     // workers woken by the clock that have not slept again or ended
+    int exchangeWaits_ = 0; // nested waits of the UI thread for an exchange with the router
     bool quit_ = false;
     int quitCode_ = 0;
     int busy_ = 0;

@@ -3,7 +3,11 @@
 
 // Its window is filled in by the work on its own feature; until then it exists, empty, so the
 // start-up order and lookups by class name hold.
+namespace ui {
+
 class TFormConnecting : public kit::Form {
   public:
     TFormConnecting() : kit::Form("TFormConnecting") {}
 };
+
+} // namespace ui

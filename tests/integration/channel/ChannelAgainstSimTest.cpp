@@ -171,7 +171,7 @@ TEST_F(ChannelAgainstSimTest, ClosingEndsTheCoolDownWithinOneRound) {
     EXPECT_FALSE(dead->blocked());
 }
 
-TEST_F(ChannelAgainstSimTest, ASlowRouterKeepsTheMessageLoopRunning) {
+TEST_F(ChannelAgainstSimTest, ASlowRouterHoldsTheUiTimersUntilItHasAnswered) {
     ASSERT_TRUE(channel->sendCommand_SupervisorCode(kCodeBase64));
     admin.fault({{"kind", "slow"}, {"action", "get_state"}, {"delay_ms", 1500}, {"count", 1}});
     int ticks = 0;
@@ -179,8 +179,10 @@ TEST_F(ChannelAgainstSimTest, ASlowRouterKeepsTheMessageLoopRunning) {
     heartbeat.onTimer = [&] { ++ticks; };
     heartbeat.setEnabled(true);
     EXPECT_TRUE(channel->sendCommand_WLCState());
+    EXPECT_EQ(ticks, 0);
+    kit::processMessages();
     heartbeat.setEnabled(false);
-    EXPECT_GE(ticks, 10);
+    EXPECT_EQ(ticks, 1); // due once, run once, after the reply
 }
 
 TEST_F(ChannelAgainstSimTest, ARouterSlowerThanTheTimeOutFails) {

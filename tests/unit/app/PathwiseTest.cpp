@@ -67,7 +67,7 @@ TEST_F(PathwiseTest, CreatesTheWindowsInOrderAndEndsOnCancel) {
         ASSERT_EQ(form.className(), "TFormAdministration");
         for (kit::Form* created : kit::forms())
             classes.push_back(created->className());
-        static_cast<channel::TFormAdministration&>(form).btnCancel.click();
+        static_cast<ui::TFormAdministration&>(form).btnCancel.click();
     };
     AppEnvironment env = environment();
     EXPECT_EQ(start(env), 0);
@@ -101,7 +101,7 @@ TEST_F(PathwiseTest, SecondStartAsksTheFirstToOpenTheSiteSurvey) {
         EXPECT_EQ(logCount("site survey window: not part of this build"), 0u);
         kit::pumpWait(50, true); // the first instance handles the broadcast
         EXPECT_EQ(logCount("site survey window: not part of this build"), 1u);
-        static_cast<channel::TFormAdministration&>(form).btnCancel.click();
+        static_cast<ui::TFormAdministration&>(form).btnCancel.click();
     };
     AppEnvironment env = environment();
     EXPECT_EQ(start(env), 0);
@@ -116,7 +116,7 @@ TEST_F(PathwiseTest, JapaneseSwitchesTheMainWindowsFontsToItsCharacterSet) {
     kit::headless().onModal = [&](kit::Form& form) {
         for (const char* name : {"TFormMain", "TFormSiteSurvey", "TFormAdvanced", "TFormMesg"})
             charsets.emplace_back(name, kit::findForm(name)->fontCharset());
-        static_cast<channel::TFormAdministration&>(form).btnCancel.click();
+        static_cast<ui::TFormAdministration&>(form).btnCancel.click();
     };
     AppEnvironment env = environment();
     EXPECT_EQ(start(env), 0);

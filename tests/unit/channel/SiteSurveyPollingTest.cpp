@@ -97,6 +97,23 @@ TEST_F(SiteSurveyPollingTest, AFailedQueryEndsThePolling) {
     EXPECT_EQ(http.requestCount(), 2u);
 }
 
+TEST_F(SiteSurveyPollingTest, TicksDuringAnotherExchangesCoolDownAreSkippedNotTheEnd) {
+    http.queueOk(""); // site_survey
+    ASSERT_TRUE(polling.start());
+    http.queueTransportError("Socket Error # 10060 Connection timed out.");
+    http.queueOk("wlc_scan_state=3");
+    http.queueOk("Net,6,2,4,80,00:11:22:33:44:55,1");
+
+    EXPECT_FALSE(channel.sendCommand_Version()); // holds the channel 5 s; the poll comes due
+    EXPECT_TRUE(polling.polling());
+    EXPECT_EQ(stateQueries(), 0);
+
+    time.advance(1000);
+    EXPECT_EQ(stateQueries(), 1);
+    EXPECT_TRUE(polling.resultsRead());
+    EXPECT_EQ(channel.state().siteSurvey.networks[0].ssid, "Net");
+}
+
 TEST_F(SiteSurveyPollingTest, AScanThatIsNotTakenNeverPolls) {
     http.queue(ScriptedHttp::status(500, "Error"));
     EXPECT_FALSE(polling.start());

@@ -283,22 +283,26 @@ TEST_F(TransportTest, ObserversSeeEachParsedReplyAndMayFailIt) {
 
 // While the UI thread waits for a reply, its timers keep running; one that tries another
 // command must not slip in and have its reply parsed under the wrong code.
-TEST_F(TransportTest, ANestedExchangeOnTheOwningThreadIsRefusedAtOnce) {
-    platform::Event timerRan(true);
-    std::atomic<int> nestedResult{-1};
-    http.setHandler([&](const platform::HttpRequest&) {
-        kit::post([&] {
-            nestedResult = channel.sendCommand_WLCState() ? 1 : 0;
-            timerRan.set();
-        });
-        timerRan.wait(5000);
-        return ScriptedHttp::ok(kVersionReply);
-    });
+TEST_F(TransportTest, ATimerDueDuringAnExchangeRunsAfterItAndItsCommandGoesThrough) {
+    http.setLatency(2900, kit::sleepMs);
+    http.queueOk(kVersionReply);
+    http.queueOk(kVersionReply);
+    std::vector<std::pair<uint32_t, bool>> polls;
+    kit::Timer poll(1000);
+    poll.onTimer = [&] {
+        poll.setEnabled(false);
+        const uint32_t firedAt = kit::tickCount();
+        polls.emplace_back(firedAt, channel.sendCommand_Version());
+    };
+    poll.setEnabled(true);
+
     EXPECT_TRUE(channel.sendCommand_Version());
-    EXPECT_EQ(nestedResult, 0);
-    EXPECT_EQ(http.requestCount(), 1u);
-    EXPECT_EQ(channel.WizcfgStatus(), WAIT_VERSION);
-    EXPECT_EQ(channel.state().versions.firmver, "1");
+    EXPECT_TRUE(polls.empty());
+    EXPECT_EQ(kit::tickCount(), 2900u);
+
+    time.advance(0);
+    EXPECT_EQ(polls, (std::vector<std::pair<uint32_t, bool>>{{2900, true}}));
+    EXPECT_EQ(http.requestCount(), 2u);
 }
 
 TEST_F(TransportTest, ExchangesFromSeveralThreadsNeverInterleave) {

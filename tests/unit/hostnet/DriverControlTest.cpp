@@ -1,5 +1,5 @@
 #include "hostnet/DriverControl.h"
-#include "hostnet/Changetodhcp.h"
+#include "hostnet/ChangeToDhcp.h"
 #include "hostnet/MultiString.h"
 #include "hostnet/Reinstall.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The host network discovery objects wired to fakes, as the main form wires them to the real
 // services.
+#include "hostnet/AdapterInfo.h"
 #include "hostnet/AdapterLists.h"
-#include "hostnet/Adapterinfo.h"
 #include "hostnet/ChooseAdapter.h"
 #include "hostnet/DevicePresence.h"
 #include "hostnet/HostRoleDecision.h"
@@ -131,8 +131,8 @@ struct Seams : PresenceSeams, HostSessionSeams, LinkCheckSeams {
 };
 
 struct Rig {
-    explicit Rig(int osClass = 12)
-        : osClass(osClass), adapters(services.ipHelper, registry, ndis, logger(), osClass),
+    explicit Rig(int detectedOsClass = 12)
+        : osClass(detectedOsClass), adapters(services.ipHelper, registry, ndis, logger(), osClass),
           hostRole(lists, commands, state, logger()),
           hostSession({lists, adapters, ndis, commands, state, timerNotification, seams, logger(),
                        osClass}),

@@ -1,5 +1,7 @@
 #include "kit/win32/ControlWindow.h"
 
+#include "kit/Guard.h"
+
 #include "kit/Control.h"
 #include "kit/Form.h"
 #include "kit/win32/Fonts.h"
@@ -109,6 +111,13 @@ LRESULT ControlWindow::callOriginal(UINT message, WPARAM wParam, LPARAM lParam) 
 
 LRESULT CALLBACK ControlWindow::subclassProcedure(HWND window, UINT message, WPARAM wParam,
                                                   LPARAM lParam) {
+    LRESULT result = 0;
+    guarded("a control's window procedure",
+            [&] { result = handleSubclassed(window, message, wParam, lParam); });
+    return result;
+}
+
+LRESULT ControlWindow::handleSubclassed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     ControlWindow* self = fromHandle(window);
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
     LRESULT result = 0;

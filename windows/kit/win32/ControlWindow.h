@@ -57,6 +57,7 @@ class ControlWindow : public Native {
 
   private:
     static LRESULT CALLBACK subclassProcedure(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT handleSubclassed(HWND, UINT, WPARAM, LPARAM);
     RECT bounds() const;
 
     Control& control_;

@@ -1,6 +1,7 @@
 #include "kit/win32/FormWindow.h"
 
 #include "kit/Form.h"
+#include "kit/Guard.h"
 #include "kit/win32/AutoLayout.h"
 #include "kit/win32/ControlWindow.h"
 #include "kit/win32/Win32Backend.h"
@@ -111,7 +112,10 @@ LRESULT CALLBACK FormWindow::procedure(HWND window, UINT message, WPARAM wParam,
     }
     auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
-    return self->handleMessage(message, wParam, lParam);
+    LRESULT result = 0;
+    guarded("a form's window procedure",
+            [&] { result = self->handleMessage(message, wParam, lParam); });
+    return result;
 }
 
 LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,5 +1,7 @@
 #include "kit/win32/UtilWindow.h"
 
+#include "kit/Guard.h"
+
 namespace kit {
 namespace win32 {
 
@@ -35,8 +37,11 @@ LRESULT CALLBACK UtilWindow::procedure(HWND window, UINT message, WPARAM wParam,
     }
     auto* self = reinterpret_cast<UtilWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     LRESULT result = 0;
-    if (self && self->handler_ && self->handler_(message, wParam, lParam, result)) return result;
-    return DefWindowProcW(window, message, wParam, lParam);
+    bool handled = false;
+    if (self && self->handler_)
+        guarded("a helper window's procedure",
+                [&] { handled = self->handler_(message, wParam, lParam, result); });
+    return handled ? result : DefWindowProcW(window, message, wParam, lParam);
 }
 
 } // namespace win32

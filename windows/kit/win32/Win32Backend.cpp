@@ -1,6 +1,7 @@
 #include "kit/win32/Win32Backend.h"
 
 #include "kit/Kit.h"
+#include "kit/Loop.h"
 #include "kit/win32/ControlFactory.h"
 #include "kit/win32/ControlWindow.h"
 #include "kit/win32/FormWindow.h"
@@ -278,40 +279,67 @@ bool Win32Backend::helperMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& r
     bool wakeUp = message == kWakeMessage;
     if (!wakeUp && !(message == WM_TIMER && wParam == kHeartbeatTimer)) return false;
     if (wakeUp) InterlockedExchange(&wakePending_, 0);
-    kit::processMessages();
+    // Posts and timers only: the system's loop handles its own input (Enter in a message box).
+    Loop::instance().runPostsAndTimers();
     result = 0;
     return true;
 }
 
-void Win32Backend::processNative() {
+void Win32Backend::mirrorPending() {
     createPending();
     layOutChanged();
+}
+
+// One message at a time, so that a modal loop sees its result before the next key: a second
+// Enter must not log in again once the first one ended the dialog.
+void Win32Backend::processNative() {
+    mirrorPending();
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            quit(static_cast<int>(message.wParam));
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return;
+    if (message.message == WM_QUIT) {
+        quit(static_cast<int>(message.wParam));
+        return;
+    }
+    if (message.hwnd == helper_->handle()) {
+        if (message.message == kWakeMessage) {
+            InterlockedExchange(&wakePending_, 0);
             return;
         }
-        if (message.hwnd == helper_->handle()) {
-            if (message.message == kWakeMessage) {
-                InterlockedExchange(&wakePending_, 0);
-                continue;
-            }
-            if (message.message == WM_TIMER && message.wParam == kHeartbeatTimer) continue;
-        }
-        HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-        FormWindow* form = FormWindow::fromHandle(root);
-        if (form && message.message == WM_KEYDOWN)
-            form->form().keyDown(static_cast<int>(message.wParam));
-        if (form && IsDialogMessageW(root, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        if (message.message == WM_TIMER && message.wParam == kHeartbeatTimer) return;
     }
+    HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (FormWindow* form = FormWindow::fromHandle(root)) {
+        const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
+                           (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST);
+        if (input && !form->form().visible()) return; // typed into a window that has gone
+        if (message.message == WM_KEYDOWN && form->form().keyDown(static_cast<int>(message.wParam)))
+            return; // a key the form handled goes no further
+        if (IsDialogMessageW(root, &message)) return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+void Win32Backend::processQuiet() {
+    mirrorPending();
+    MSG message;
+    if (PeekMessageW(&message, helper_->handle(), kWakeMessage, kWakeMessage, PM_REMOVE))
+        InterlockedExchange(&wakePending_, 0);
+    // Messages sent by other threads are delivered inside PeekMessage itself.
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT))
+        DispatchMessageW(&message);
 }
 
 bool Win32Backend::waitForWork(uint32_t timeoutMs) {
     return MsgWaitForMultipleObjectsEx(0, nullptr, timeoutMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE) !=
            WAIT_TIMEOUT;
+}
+
+bool Win32Backend::waitQuiet(uint32_t timeoutMs) {
+    // Without MWMO_INPUTAVAILABLE: input already queued (and left there) does not end the wait.
+    return MsgWaitForMultipleObjectsEx(0, nullptr, timeoutMs,
+                                       QS_PAINT | QS_SENDMESSAGE | QS_POSTMESSAGE,
+                                       0) != WAIT_TIMEOUT;
 }
 
 void Win32Backend::wake() {

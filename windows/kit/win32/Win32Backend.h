@@ -53,7 +53,9 @@ class Win32Backend : public Backend {
     ModalResult messageBox(const std::string& text, const std::string& caption,
                            MessageKind kind) override;
     void processNative() override;
+    void processQuiet() override;
     bool waitForWork(uint32_t timeoutMs) override;
+    bool waitQuiet(uint32_t timeoutMs) override;
     void wake() override;
 
   private:
@@ -66,6 +68,8 @@ class Win32Backend : public Backend {
     Native* ensureNative(Control& control);
     void createPending();
     void layOutChanged();
+    // Creates the windows of controls added since, and lays out the forms that changed.
+    void mirrorPending();
     bool helperMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     HWND ownerForBoxes() const;
 

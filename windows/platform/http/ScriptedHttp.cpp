@@ -39,6 +39,12 @@ void ScriptedHttp::setHandler(Handler handler) {
     handler_ = std::move(handler);
 }
 
+void ScriptedHttp::setLatency(uint32_t ms, std::function<void(uint32_t)> wait) {
+    ScopedLock hold(lock_);
+    latencyMs_ = ms;
+    wait_ = std::move(wait);
+}
+
 HttpClientFactory ScriptedHttp::factory() {
     return [this] {
         return std::unique_ptr<HttpClient>(
@@ -48,9 +54,17 @@ HttpClientFactory ScriptedHttp::factory() {
 
 HttpResponse ScriptedHttp::answer(const HttpRequest& request) {
     Handler handler;
+    uint32_t latency = 0;
+    std::function<void(uint32_t)> wait;
     {
         ScopedLock hold(lock_);
         requests_.push_back(request);
+        latency = latencyMs_;
+        wait = wait_;
+    }
+    if (latency > 0 && wait) wait(latency);
+    {
+        ScopedLock hold(lock_);
         if (!replies_.empty()) {
             HttpResponse response = replies_.front();
             replies_.pop_front();

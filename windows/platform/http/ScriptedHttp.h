@@ -20,6 +20,9 @@ class ScriptedHttp {
     void queueTransportError(const std::string& errorText);
     // Answers every request not served by the queue.
     void setHandler(Handler handler);
+    // Every answer takes `ms`, spent in `wait` on the sending thread (the kit's clock in form
+    // tests, so that timers and input come due while an exchange is under way). 0: at once.
+    void setLatency(uint32_t ms, std::function<void(uint32_t ms)> wait);
 
     HttpClientFactory factory();
     std::vector<HttpRequest> requests() const;
@@ -36,6 +39,8 @@ class ScriptedHttp {
     mutable Lock lock_;
     std::deque<HttpResponse> replies_;
     Handler handler_;
+    uint32_t latencyMs_ = 0;
+    std::function<void(uint32_t)> wait_;
     std::vector<HttpRequest> requests_;
 };
 

@@ -1,10 +1,10 @@
-#include "channel/Administration.h"
+#include "ui/Administration.h"
 #include "ChannelFixture.h"
 #include "kit/EventLoop.h"
 
 namespace {
 
-using namespace channel;
+using namespace ui;
 using platform::ScriptedHttp;
 
 class FakeAdministrationHost : public AdministrationHost {

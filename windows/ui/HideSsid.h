@@ -3,7 +3,11 @@
 
 // Its window is filled in by the work on its own feature; until then it exists, empty, so the
 // start-up order and lookups by class name hold.
-class TFormAdvanced : public kit::Form {
+namespace ui {
+
+class TFormHideSSID : public kit::Form {
   public:
-    TFormAdvanced() : kit::Form("TFormAdvanced") {}
+    TFormHideSSID() : kit::Form("TFormHideSSID") {}
 };
+
+} // namespace ui

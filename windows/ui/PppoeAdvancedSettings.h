@@ -3,7 +3,11 @@
 
 // Its window is filled in by the work on its own feature; until then it exists, empty, so the
 // start-up order and lookups by class name hold.
-class TFormWirelessSettingEditGuest : public kit::Form {
+namespace ui {
+
+class TFormPPPoEAdvancedSettings : public kit::Form {
   public:
-    TFormWirelessSettingEditGuest() : kit::Form("TFormWirelessSettingEditGuest") {}
+    TFormPPPoEAdvancedSettings() : kit::Form("TFormPPPoEAdvancedSettings") {}
 };
+
+} // namespace ui

@@ -3,7 +3,11 @@
 
 // Its window is filled in by the work on its own feature; until then it exists, empty, so the
 // start-up order and lookups by class name hold.
-class TFormWirelessProfileEdit : public kit::Form {
+namespace ui {
+
+class TFormGuestApprovalEdit : public kit::Form {
   public:
-    TFormWirelessProfileEdit() : kit::Form("TFormWirelessProfileEdit") {}
+    TFormGuestApprovalEdit() : kit::Form("TFormGuestApprovalEdit") {}
 };
+
+} // namespace ui

@@ -3,7 +3,11 @@
 
 // Its window is filled in by the work on its own feature; until then it exists, empty, so the
 // start-up order and lookups by class name hold.
-class TFormHideSSID : public kit::Form {
+namespace ui {
+
+class TFormApproveNotice : public kit::Form {
   public:
-    TFormHideSSID() : kit::Form("TFormHideSSID") {}
+    TFormApproveNotice() : kit::Form("TFormApproveNotice") {}
 };
+
+} // namespace ui

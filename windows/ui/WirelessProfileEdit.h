@@ -3,7 +3,11 @@
 
 // Its window is filled in by the work on its own feature; until then it exists, empty, so the
 // start-up order and lookups by class name hold.
-class TFormPPPoEAdvancedSettings : public kit::Form {
+namespace ui {
+
+class TFormWirelessProfileEdit : public kit::Form {
   public:
-    TFormPPPoEAdvancedSettings() : kit::Form("TFormPPPoEAdvancedSettings") {}
+    TFormWirelessProfileEdit() : kit::Form("TFormWirelessProfileEdit") {}
 };
+
+} // namespace ui

@@ -3,7 +3,11 @@
 
 // Its window is filled in by the work on its own feature; until then it exists, empty, so the
 // start-up order and lookups by class name hold.
-class TFormSiteSurvey : public kit::Form {
+namespace ui {
+
+class TFormAdvanced : public kit::Form {
   public:
-    TFormSiteSurvey() : kit::Form("TFormSiteSurvey") {}
+    TFormAdvanced() : kit::Form("TFormAdvanced") {}
 };
+
+} // namespace ui

@@ -1,4 +1,4 @@
-#include "hostnet/Changetodhcp.h"
+#include "hostnet/ChangeToDhcp.h"
 
 #include "hostnet/AdapterTable.h"
 #include "hostnet/MultiString.h"

@@ -1,4 +1,4 @@
-#include "hostnet/Adapterinfo.h"
+#include "hostnet/AdapterInfo.h"
 
 #include "hostnet/ProductTable.h"
 #include "hostnet/TextCase.h"
@@ -23,7 +23,7 @@ struct AdapterInfo::CollectedEntry {
 };
 
 AdapterInfo::AdapterInfo(platform::IpHelper& ipHelper, platform::Registry& registry, NdisPort& ndis,
-                         LogFn log, int osClass)
+                         LogFn log, const int& osClass)
     : ipHelper_(ipHelper), registry_(registry), ndis_(ndis), log_(std::move(log)),
       osClass_(osClass) {}
 

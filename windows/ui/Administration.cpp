@@ -1,14 +1,14 @@
-#include "channel/Administration.h"
+#include "ui/Administration.h"
 
 #include "kit/KeyCodes.h"
 
-namespace channel {
+namespace ui {
 
 namespace {
 constexpr int kSupervisorCodeLength = 8;
 } // namespace
 
-TFormAdministration::TFormAdministration(Channel& channel, AdministrationHost& host)
+TFormAdministration::TFormAdministration(channel::Channel& channel, AdministrationHost& host)
     : kit::Form("TFormAdministration"), LabAdministrationMsg(*this, "LabAdministrationMsg"),
       ImageSupervisor_code(*this, "ImageSupervisor_code"),
       EdtSupervisorCode(*this, "EdtSupervisorCode"), btnOK(*this, "btnOK"),
@@ -84,4 +84,4 @@ void TFormAdministration::FormClose(kit::CloseAction&) {
     host_.setSupervisorDialogOpen(false);
 }
 
-} // namespace channel
+} // namespace ui

@@ -3,7 +3,11 @@
 
 // Its window is filled in by the work on its own feature; until then it exists, empty, so the
 // start-up order and lookups by class name hold.
-class TFormApproveNotice : public kit::Form {
+namespace ui {
+
+class TFormWirelessSettingEditGuest : public kit::Form {
   public:
-    TFormApproveNotice() : kit::Form("TFormApproveNotice") {}
+    TFormWirelessSettingEditGuest() : kit::Form("TFormWirelessSettingEditGuest") {}
 };
+
+} // namespace ui

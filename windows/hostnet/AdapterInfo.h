@@ -22,7 +22,7 @@ struct CurrentAddresses {
 class AdapterInfo {
   public:
     AdapterInfo(platform::IpHelper& ipHelper, platform::Registry& registry, NdisPort& ndis,
-                LogFn log, int osClass);
+                LogFn log, const int& osClass);
 
     // Rebuilds the table; false (table empty) when IP Helper could not be used.
     bool GetAdaptersInformation(bool bOSNT6);
@@ -43,7 +43,7 @@ class AdapterInfo {
     platform::Registry& registry_;
     NdisPort& ndis_;
     LogFn log_;
-    int osClass_;
+    const int& osClass_; // the main form's, detected after this is built
     JD_ADAPTER_INFO_ARRAY table_;
     mutable platform::Lock currentLock_;
     CurrentAddresses current_;

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace channel {
+namespace ui {
 
 // What the dialog needs from the main form.
 class AdministrationHost {
@@ -37,7 +37,7 @@ constexpr int kPendingSupervisorCode = 12;
 
 class TFormAdministration : public kit::Form {
   public:
-    TFormAdministration(Channel& channel, AdministrationHost& host);
+    TFormAdministration(channel::Channel& channel, AdministrationHost& host);
 
     kit::Label LabAdministrationMsg;
     kit::Picture ImageSupervisor_code;
@@ -54,8 +54,8 @@ class TFormAdministration : public kit::Form {
   private:
     void refuse(const char* catalogueKey);
 
-    Channel& channel_;
+    channel::Channel& channel_;
     AdministrationHost& host_;
 };
 
-} // namespace channel
+} // namespace ui

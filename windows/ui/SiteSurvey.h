@@ -3,7 +3,11 @@
 
 // Its window is filled in by the work on its own feature; until then it exists, empty, so the
 // start-up order and lookups by class name hold.
-class TFormGuestApprovalEdit : public kit::Form {
+namespace ui {
+
+class TFormSiteSurvey : public kit::Form {
   public:
-    TFormGuestApprovalEdit() : kit::Form("TFormGuestApprovalEdit") {}
+    TFormSiteSurvey() : kit::Form("TFormSiteSurvey") {}
 };
+
+} // namespace ui
