@@ -10,6 +10,7 @@ set(PATHWISE_LANGUAGE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/chinese_s.txt
     ${CMAKE_CURRENT_LIST_DIR}/russian.txt
     ${CMAKE_CURRENT_LIST_DIR}/italian.txt
+    ${CMAKE_CURRENT_LIST_DIR}/czech.txt
     ${CMAKE_CURRENT_LIST_DIR}/portuguese.txt
     ${CMAKE_CURRENT_LIST_DIR}/brazilian.txt
 )
