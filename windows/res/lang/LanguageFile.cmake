@@ -11,6 +11,7 @@ set(PATHWISE_LANGUAGE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/russian.txt
     ${CMAKE_CURRENT_LIST_DIR}/italian.txt
     ${CMAKE_CURRENT_LIST_DIR}/czech.txt
+    ${CMAKE_CURRENT_LIST_DIR}/polish.txt
     ${CMAKE_CURRENT_LIST_DIR}/portuguese.txt
     ${CMAKE_CURRENT_LIST_DIR}/brazilian.txt
 )
