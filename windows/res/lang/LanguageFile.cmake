@@ -14,6 +14,7 @@ set(PATHWISE_LANGUAGE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/polish.txt
     ${CMAKE_CURRENT_LIST_DIR}/portuguese.txt
     ${CMAKE_CURRENT_LIST_DIR}/brazilian.txt
+    ${CMAKE_CURRENT_LIST_DIR}/turkish.txt
 )
 set(PATHWISE_LANGUAGE_FILE ${CMAKE_BINARY_DIR}/Linkdesk.txt CACHE INTERNAL "")
 find_program(ICONV_EXECUTABLE iconv REQUIRED)
