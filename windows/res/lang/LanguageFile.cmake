@@ -34,4 +34,7 @@ add_custom_target(language_file ALL DEPENDS ${PATHWISE_LANGUAGE_FILE})
 if(NOT CMAKE_CROSSCOMPILING)
     add_executable(language-file-check ${CMAKE_CURRENT_LIST_DIR}/LanguageFileCheck.cpp)
     target_link_libraries(language-file-check PRIVATE ui)
+    # Lists, per section, the captions that grow most against English.
+    add_executable(language-widths ${CMAKE_CURRENT_LIST_DIR}/LanguageWidths.cpp)
+    target_link_libraries(language-widths PRIVATE ui)
 endif()
