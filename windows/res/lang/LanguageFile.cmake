@@ -16,6 +16,7 @@ set(PATHWISE_LANGUAGE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/brazilian.txt
     ${CMAKE_CURRENT_LIST_DIR}/turkish.txt
     ${CMAKE_CURRENT_LIST_DIR}/greek.txt
+    ${CMAKE_CURRENT_LIST_DIR}/hungarian.txt
 )
 set(PATHWISE_LANGUAGE_FILE ${CMAKE_BINARY_DIR}/Linkdesk.txt CACHE INTERNAL "")
 find_program(ICONV_EXECUTABLE iconv REQUIRED)
