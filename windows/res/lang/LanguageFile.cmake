@@ -9,6 +9,7 @@ set(PATHWISE_LANGUAGE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/japanese.txt
     ${CMAKE_CURRENT_LIST_DIR}/chinese_s.txt
     ${CMAKE_CURRENT_LIST_DIR}/russian.txt
+    ${CMAKE_CURRENT_LIST_DIR}/chinese_t.txt
     ${CMAKE_CURRENT_LIST_DIR}/italian.txt
     ${CMAKE_CURRENT_LIST_DIR}/czech.txt
     ${CMAKE_CURRENT_LIST_DIR}/polish.txt
