@@ -1,10 +1,10 @@
 // language-widths <Linkdesk.txt> [count]: for each section, the captions that grow most against
 // English. A caption here is a text whose English is at most kCaptionLimit columns without a line
-// break and not a message (notices and balloon tips wrap their text): such texts sit on one line
-// in a control sized for English, while longer ones are wrapped labels. Widths are in columns, East
-// Asian wide characters counting two. A control holds at least kNarrowestControl columns (a
-// standard button does), so shorter English texts are compared as if they were that wide: "OK"
-// becoming "Tamam" fits the same button.
+// break that goes to at least one fixed-size control: messages (notices and balloon tips wrap
+// their text), menu items and hints size themselves, and longer texts are wrapped labels. Widths
+// are in columns, East Asian wide characters counting two. A control holds at least
+// kNarrowestControl columns (a standard button does), so shorter English texts are compared as if
+// they were that wide: "OK" becoming "Tamam" fits the same button.
 #include "ui/KeyTable.h"
 #include "ui/LanguageFileLines.h"
 
@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::size_t kCaptionLimit = 40;
 constexpr std::size_t kNarrowestControl = 8;
+// Growth that a control sized for English usually absorbs.
+constexpr double kComfortableRatio = 1.3;
 
 bool isWide(char32_t c) {
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
@@ -49,6 +51,15 @@ bool isMessage(const std::string& key) {
     return false;
 }
 
+bool sizesItself(const ui::TextTarget& target) {
+    return target.kind == ui::TargetKind::Hint || target.control.rfind("Menu", 0) == 0;
+}
+
+bool isCaption(const ui::TextKey& key) {
+    return !isMessage(key.key) && key.english.find('\n') == std::string::npos &&
+           !std::all_of(key.targets.begin(), key.targets.end(), sizesItself);
+}
+
 struct Growth {
     double ratio;
     std::string key;
@@ -60,8 +71,12 @@ struct Growth {
 void report(const std::string& tag, std::vector<Growth> growths, std::size_t count) {
     std::sort(growths.begin(), growths.end(),
               [](const Growth& a, const Growth& b) { return a.ratio > b.ratio; });
+    const auto above = std::count_if(growths.begin(), growths.end(), [](const Growth& growth) {
+        return growth.ratio > kComfortableRatio;
+    });
+    std::cout << tag << " " << above << " of " << growths.size() << " captions above "
+              << kComfortableRatio << "\n";
     growths.resize(std::min(count, growths.size()));
-    std::cout << tag << "\n";
     for (const auto& growth : growths) {
         char ratio[16];
         std::snprintf(ratio, sizeof ratio, "%5.2f", growth.ratio);
@@ -108,9 +123,7 @@ int main(int argc, char** argv) {
         const auto equals = line.find('=');
         const auto* key =
             equals == std::string::npos ? nullptr : ui::findTextKey(line.substr(0, equals));
-        if (tag.empty() || !key || isMessage(key->key) ||
-            key->english.find('\n') != std::string::npos)
-            continue;
+        if (tag.empty() || !key || !isCaption(*key)) continue;
         const std::size_t english = columns(key->english);
         if (english == 0 || english > kCaptionLimit) continue;
         const std::string text = line.substr(equals + 1);
