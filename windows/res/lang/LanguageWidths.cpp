@@ -1,4 +1,4 @@
-// language-widths <Linkdesk.txt> [count]: for each section, the captions that grow most against
+// language-widths [count] < Linkdesk.txt: for each section, the captions that grow most against
 // English. A caption here is a text whose English is at most kCaptionLimit columns without a line
 // break that goes to at least one fixed-size control: messages (notices and balloon tips wrap
 // their text), menu items and hints size themselves, and longer texts are wrapped labels. Widths
@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -94,17 +93,12 @@ std::string withoutLineEnd(std::string line) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: language-widths <Linkdesk.txt> [count]\n";
+    if (argc > 2) {
+        std::cerr << "usage: language-widths [count] < Linkdesk.txt\n";
         return 2;
     }
-    const std::size_t count = argc == 3 ? std::stoul(argv[2]) : 5;
-    std::ifstream file(argv[1], std::ios::binary);
-    if (!file) {
-        std::cerr << "cannot open " << argv[1] << "\n";
-        return 1;
-    }
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
+    const std::size_t count = argc == 2 ? std::stoul(argv[1]) : 5;
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(std::cin),
                                      std::istreambuf_iterator<char>()};
     std::string tag;
     std::vector<Growth> growths;
