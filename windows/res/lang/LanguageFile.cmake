@@ -9,6 +9,18 @@ set(PATHWISE_LANGUAGE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/japanese.txt
     ${CMAKE_CURRENT_LIST_DIR}/chinese_s.txt
     ${CMAKE_CURRENT_LIST_DIR}/russian.txt
+    ${CMAKE_CURRENT_LIST_DIR}/chinese_t.txt
+    ${CMAKE_CURRENT_LIST_DIR}/italian.txt
+    ${CMAKE_CURRENT_LIST_DIR}/czech.txt
+    ${CMAKE_CURRENT_LIST_DIR}/polish.txt
+    ${CMAKE_CURRENT_LIST_DIR}/portuguese.txt
+    ${CMAKE_CURRENT_LIST_DIR}/brazilian.txt
+    ${CMAKE_CURRENT_LIST_DIR}/turkish.txt
+    ${CMAKE_CURRENT_LIST_DIR}/greek.txt
+    ${CMAKE_CURRENT_LIST_DIR}/hungarian.txt
+    ${CMAKE_CURRENT_LIST_DIR}/malay.txt
+    ${CMAKE_CURRENT_LIST_DIR}/romanian.txt
+    ${CMAKE_CURRENT_LIST_DIR}/danish.txt
 )
 set(PATHWISE_LANGUAGE_FILE ${CMAKE_BINARY_DIR}/Linkdesk.txt CACHE INTERNAL "")
 find_program(ICONV_EXECUTABLE iconv REQUIRED)
@@ -27,4 +39,7 @@ add_custom_target(language_file ALL DEPENDS ${PATHWISE_LANGUAGE_FILE})
 if(NOT CMAKE_CROSSCOMPILING)
     add_executable(language-file-check ${CMAKE_CURRENT_LIST_DIR}/LanguageFileCheck.cpp)
     target_link_libraries(language-file-check PRIVATE ui)
+    # Lists, per section, the captions that grow most against English.
+    add_executable(language-widths ${CMAKE_CURRENT_LIST_DIR}/LanguageWidths.cpp)
+    target_link_libraries(language-widths PRIVATE ui)
 endif()

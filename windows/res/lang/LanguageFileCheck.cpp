@@ -15,8 +15,11 @@
 
 namespace {
 
-const std::set<std::string> kRequired = {"[ENGLISH]",  "[GERMAN]",    "[FRENCH]", "[SPANISH]",
-                                         "[JAPANESE]", "[CHINESE_S]", "[RUSSIAN]"};
+const std::set<std::string> kRequired = {"[ENGLISH]",   "[GERMAN]",    "[FRENCH]",  "[SPANISH]",
+                                         "[JAPANESE]",  "[CHINESE_S]", "[RUSSIAN]", "[CHINESE_T]",
+                                         "[ITALIAN]",   "[CZECH]",     "[POLISH]",  "[PORTUGUESE]",
+                                         "[BRAZILIAN]", "[TURKISH]",   "[GREEK]",   "[HUNGARIAN]",
+                                         "[MALAY]",     "[ROMANIAN]",  "[DANISH]"};
 
 std::size_t countOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
