@@ -9,6 +9,7 @@ set(PATHWISE_LANGUAGE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/japanese.txt
     ${CMAKE_CURRENT_LIST_DIR}/chinese_s.txt
     ${CMAKE_CURRENT_LIST_DIR}/russian.txt
+    ${CMAKE_CURRENT_LIST_DIR}/thai.txt
 )
 set(PATHWISE_LANGUAGE_FILE ${CMAKE_BINARY_DIR}/Linkdesk.txt CACHE INTERNAL "")
 find_program(ICONV_EXECUTABLE iconv REQUIRED)
