@@ -21,6 +21,7 @@ set(PATHWISE_LANGUAGE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/estonian.txt
     ${CMAKE_CURRENT_LIST_DIR}/indonesian.txt
     ${CMAKE_CURRENT_LIST_DIR}/slovakian.txt
+    ${CMAKE_CURRENT_LIST_DIR}/ukrainian.txt
 )
 set(PATHWISE_LANGUAGE_FILE ${CMAKE_BINARY_DIR}/Linkdesk.txt CACHE INTERNAL "")
 find_program(ICONV_EXECUTABLE iconv REQUIRED)
