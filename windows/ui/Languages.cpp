@@ -54,6 +54,11 @@ bool equalIgnoringCase(const std::string& a, const std::string& b) {
 
 } // namespace
 
+const std::vector<Language>& allLanguages() {
+    static const std::vector<Language> all(kLanguages.begin(), kLanguages.end());
+    return all;
+}
+
 const Language* languageByName(const std::string& name) {
     for (const auto& language : kLanguages)
         if (equalIgnoringCase(name, language.name)) return &language;

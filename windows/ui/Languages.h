@@ -2,6 +2,7 @@
 // The languages the language file may carry: the name stored in the registry, the Windows
 // language number, the section tag and, for scripts that need one, the font character set.
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -14,6 +15,9 @@ struct Language {
     const char* tag;
     int charset;
 };
+
+// Every language, in the order of the installer's list.
+const std::vector<Language>& allLanguages();
 
 // Names are compared without regard to case. Null when there is no such language.
 const Language* languageByName(const std::string& name);

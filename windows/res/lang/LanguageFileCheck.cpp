@@ -2,6 +2,7 @@
 // given twice, "%s" lost or added, and an English section that differs from the program's own
 // English. Exits non-zero on a problem in a language that must ship complete.
 #include "ui/KeyTable.h"
+#include "ui/Languages.h"
 #include "ui/LanguageFile.h"
 #include "ui/LanguageFileLines.h"
 
@@ -15,11 +16,13 @@
 
 namespace {
 
-const std::set<std::string> kRequired = {"[ENGLISH]",   "[GERMAN]",    "[FRENCH]",  "[SPANISH]",
-                                         "[JAPANESE]",  "[CHINESE_S]", "[RUSSIAN]", "[CHINESE_T]",
-                                         "[ITALIAN]",   "[CZECH]",     "[POLISH]",  "[PORTUGUESE]",
-                                         "[BRAZILIAN]", "[TURKISH]",   "[GREEK]",   "[HUNGARIAN]",
-                                         "[MALAY]",     "[ROMANIAN]",  "[DANISH]"};
+// Every language of the program's table ships complete.
+std::set<std::string> requiredTags() {
+    std::set<std::string> tags;
+    for (const ui::Language& language : ui::allLanguages())
+        tags.insert(language.tag);
+    return tags;
+}
 
 std::size_t countOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -110,14 +113,14 @@ int main(int argc, char** argv) {
     for (auto& section : sections) {
         checkSection(section);
         seen.insert(section.tag);
-        const bool required = kRequired.count(section.tag) > 0;
+        const bool required = requiredTags().count(section.tag) > 0;
         std::cout << section.tag << ": " << section.values.size() << " keys, "
                   << section.problems.size() << " problems\n";
         for (const auto& problem : section.problems)
             std::cout << "  " << problem << "\n";
         failed = failed || (required && !section.problems.empty());
     }
-    for (const auto& tag : kRequired) {
+    for (const auto& tag : requiredTags()) {
         if (seen.count(tag)) continue;
         std::cout << tag << ": missing section\n";
         failed = true;
