@@ -21,11 +21,8 @@ std::string AdministrationLink::EncodeSupervisorCode() {
 }
 
 void AdministrationLink::showError(const std::string& catalogueKey) {
-    ui::TFormMesg2& notice = app_.forms->mesg2;
-    const auto entry = ui::MessageCatalogue::find(catalogueKey);
-    notice.LabMsg1.setCaption(entry ? app_.main->catalogue.text(*entry) : catalogueKey);
-    notice.setKind(ui::kMessageError);
-    notice.showModal();
+    if (const auto entry = ui::MessageCatalogue::find(catalogueKey))
+        app_.forms->mesg2.showMessage(*entry, ui::kMessageError, true);
 }
 
 void AdministrationLink::showConnectionTrouble() {

@@ -14,9 +14,16 @@ channel::PausedTimers ChannelLink::pauseTimers() {
     channel::PausedTimers paused;
     paused.notification = app_.main->TimerNotification.enabled();
     app_.main->TimerNotification.setEnabled(false);
+    if (app_.forms) {
+        kit::Timer& linkTimer = app_.forms->siteSurvey.TimerWLCState;
+        paused.wlcState = linkTimer.enabled();
+        linkTimer.setEnabled(false);
+    }
     return paused;
 }
 
 void ChannelLink::resumeTimers(const channel::PausedTimers& paused) {
     if (paused.notification) app_.main->TimerNotification.setEnabled(true);
+    if (paused.wlcState && app_.forms && app_.forms->siteSurvey.visible())
+        app_.forms->siteSurvey.TimerWLCState.setEnabled(true);
 }

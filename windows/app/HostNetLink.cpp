@@ -25,16 +25,16 @@ void HostNetLink::hideAndCloseSiteSurvey() {
     app_.forms->siteSurvey.close();
 }
 
-void HostNetLink::showSiteSurveyInitializing(bool) {
-    logMissingFeature("site survey window");
+void HostNetLink::showSiteSurveyInitializing(bool initializing) {
+    app_.siteSurveyLink.showInitializing(initializing);
 }
 
-void HostNetLink::showSiteSurveyLink(bool) {
-    logMissingFeature("site survey window");
+void HostNetLink::showSiteSurveyLink(bool up) {
+    app_.siteSurveyLink.showLink(up);
 }
 
 void HostNetLink::trayIconClick() {
-    logMissingFeature("site survey window");
+    app_.siteSurveyLink.open();
 }
 
 void HostNetLink::runVersionCheck() {
@@ -75,10 +75,7 @@ void HostNetLink::showConnectWait() {
 }
 
 void HostNetLink::showStaticAddressWarning() {
-    ui::TFormMesg2& notice = app_.forms->mesg2;
-    notice.LabMsg1.setCaption(app_.main->catalogue.text(ui::Msg::Mesg2_Error12));
-    notice.setKind(ui::kMessageWarning);
-    notice.show();
+    app_.forms->mesg2.showMessage(ui::Msg::Mesg2_Error12, ui::kMessageWarning, false);
 }
 
 void HostNetLink::joinPrivateNetwork() {
@@ -86,13 +83,8 @@ void HostNetLink::joinPrivateNetwork() {
 }
 
 void HostNetLink::showUpdating() {
-    ui::TFormMesg& notice = app_.forms->mesg;
     reinstallTicks_ = 0;
-    notice.LabMsg1.setCaption(app_.main->catalogue.text(ui::Msg::Mesg_UpgradeUtility1));
-    notice.spSkinGauge1.setProgress(0);
-    notice.spSkinGauge1.show();
-    notice.btnOK.hide();
-    notice.show();
+    app_.forms->mesg.showProgress(ui::Msg::Mesg_UpgradeUtility1);
 }
 
 int HostNetLink::gaugeProgress() {
@@ -104,9 +96,6 @@ void HostNetLink::setGaugeProgress(int progress) {
 }
 
 void HostNetLink::finish(bool gaveUp) {
-    ui::TFormMesg& notice = app_.forms->mesg;
-    if (gaveUp) notice.LabMsg1.setCaption(app_.main->catalogue.text(ui::Msg::Mesg_UpgradeUtility2));
-    notice.spSkinGauge1.hide();
-    notice.btnOK.show();
-    notice.close();
+    const ui::Msg gaveUpText = ui::Msg::Mesg_UpgradeUtility2;
+    app_.forms->mesg.endProgress(gaveUp ? &gaveUpText : nullptr);
 }

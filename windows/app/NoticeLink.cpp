@@ -50,7 +50,7 @@ void NoticeLink::closeSiteSurvey() {
 }
 
 void NoticeLink::openSiteSurvey() {
-    logMissingFeature("site survey window");
+    app_.siteSurveyLink.open();
 }
 
 void NoticeLink::startReinstall() {

@@ -33,6 +33,8 @@ MainFormSeams Pathwise::seams() {
     seams.decideHostRole = [this] { hostNetwork->hostRole.decide(); };
     seams.startHostSession = [this] { hostNetwork->hostSession.start(); };
     seams.sendLogout = [this] { return channel->sendCommand_Logout(); };
+    seams.trayIconClick = [this] { siteSurveyLink.open(); };
+    seams.stopSiteSurveyTimer = [this] { siteSurveyLink.stopLinkTimer(); };
     seams.initializeWinsock = [] {
         return channel::initializeWinsock(platform::startSocketLayer, DebugLog);
     };
@@ -49,6 +51,18 @@ void Pathwise::applyCharset(int charset) {
     main->setFontCharset(charset);
     forms->siteSurvey.setFontCharset(charset);
     forms->advanced.setFontCharset(charset);
+}
+
+void Pathwise::registerPendingActions() {
+    ui::PendingActions& pending = main->pending;
+    pending.setHandler(ui::PendingAction::SiteSurvey, [this] { siteSurveyLink.open(); });
+    pending.setHandler(ui::PendingAction::ResetToDefault, [this] {
+        if (forms->mesg.TimerProgress.enabled()) return; // a reset is running already
+        const auto menuCaption =
+            main->controlTexts.text("TFormMain", "MenuResettodefault", ui::TargetKind::Caption);
+        forms->mesg2.setCaption(menuCaption.value_or("Reset to default"));
+        forms->mesg2.showMessage(ui::Msg::Mesg_ResetDefault1, ui::kMessageQuestion, false);
+    });
 }
 
 int Pathwise::run() {
@@ -68,6 +82,7 @@ int Pathwise::run() {
     forms = std::make_unique<Forms>(*this);
     for (kit::Form* form : kit::forms())
         ui::bindFormTexts(main->controlTexts, *form);
+    registerPendingActions();
 
     environment.installMessageHook(
         *main, [this](uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result) {

@@ -8,6 +8,7 @@
 #include "app/HostNetLink.h"
 #include "app/HostNetwork.h"
 #include "app/NoticeLink.h"
+#include "app/SiteSurveyLink.h"
 #include "channel/Channel.h"
 #include "hostwifi/Nativewifi.h"
 #include "shell/FormMain.h"
@@ -64,6 +65,7 @@ class Pathwise {
     ChannelLink channelLink{*this};
     AdministrationLink administrationLink{*this};
     NoticeLink noticeLink{*this};
+    SiteSurveyLink siteSurveyLink{*this};
     HostCommandsLink hostCommandsLink{*this};
     HostNetLink hostNetLink{*this};
     std::unique_ptr<channel::Channel> channel;
@@ -74,4 +76,6 @@ class Pathwise {
     MainFormSeams seams();
     // The fonts of the main windows follow the script of the language in use.
     void applyCharset(int charset);
+    // What the notices' Retry and the end of the connect wait carry out again.
+    void registerPendingActions();
 };

@@ -229,7 +229,7 @@ void Loop::advanceTo(uint64_t target) {
         processMessages();
         if (backend().hasInput()) continue; // one event per turn: the rest of the input first
         platform::ScopedLock guard(lock_);
-        if (virtualNow_ >= target && nextTimerDueLocked() > target) return;
+        if (virtualNow_ >= target && nextTimerDueLocked() > target && posts_.empty()) return;
     }
 }
 

@@ -13,6 +13,8 @@ namespace kit {
 class Control;
 
 enum class CloseAction { None, Hide };
+// How the window shows: minimised windows show without taking the foreground.
+enum class WindowState { Normal, Minimized };
 
 class Form {
   public:
@@ -55,6 +57,9 @@ class Form {
     int height() const { return height_; }
     void setBounds(int left, int top, int width, int height);
 
+    WindowState windowState() const { return windowState_; }
+    void setWindowState(WindowState state) { windowState_ = state; }
+
     // With key preview the form's onKeyDown sees keys before the focused control.
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
@@ -90,6 +95,7 @@ class Form {
     bool modal_ = false;
     bool keyPreview_ = false;
     bool closeDeferred_ = false;
+    WindowState windowState_ = WindowState::Normal;
     ModalResult modalResult_ = mrNone;
     int fontCharset_ = 0;
     int left_ = 0;

@@ -8,7 +8,7 @@ namespace kit::testing {
 
 void pressKey(Form& form, int key) {
     headless().queueInput([&form, key] {
-        if (form.visible()) form.keyDown(key);
+        if (form.visible() || &form == mainForm()) form.keyDown(key);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The user's keys and clicks for headless tests, queued like real input: they run one per turn
 // of the loop, wait while an exchange with the router is under way, and are dropped when the
-// form they were meant for has been hidden meanwhile.
+// form they were meant for has been hidden meanwhile (but for the main form, hidden by design).
 namespace kit {
 class Control;
 class Form;

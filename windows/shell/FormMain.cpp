@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 
 TFormMain::TFormMain(platform::Services& services, ThreadWindows& threadWindows,
                      MainFormSetup setup, MainFormSeams seams)
@@ -21,6 +22,7 @@ TFormMain::TFormMain(platform::Services& services, ThreadWindows& threadWindows,
     onClose = [this](kit::CloseAction&) { FormClose(); };
     onKeyDown = [this](int& key) { FormKeyDown(key); };
     setKeyPreview(true);
+    setWindowState(kit::WindowState::Minimized);
     TimerFormMainShow.onTimer = [this] { TimerFormMainShowTimer(); };
 }
 
@@ -78,12 +80,27 @@ void TFormMain::readHostIdentity() {
 void TFormMain::TimerFormMainShowTimer() {
     TimerFormMainShow.setEnabled(false);
     DebugLog("FormAdministration->Show2");
-    seams_.showAdministration();
-    seams_.decideHostRole();
-    seams_.checkUtilityVersion();
-    seams_.offerProfileImport();
-    if (hostState.hostRole == hostnet::kHostRoleHost) seams_.startHostSession();
-    if (pending.current() == ui::PendingAction::SiteSurvey) seams_.trayIconClick();
+    runStartStep(0);
+}
+
+// Each step runs from the loop, so that what the user did during the previous one (Escape,
+// say) is handled before the next; once the utility closes, the rest is dropped.
+void TFormMain::runStartStep(size_t step) {
+    const std::function<void()> steps[] = {
+        seams_.showAdministration,
+        seams_.decideHostRole,
+        seams_.checkUtilityVersion,
+        seams_.offerProfileImport,
+        [this] {
+            if (hostState.hostRole == hostnet::kHostRoleHost) seams_.startHostSession();
+        },
+        [this] {
+            if (pending.current() == ui::PendingAction::SiteSurvey) seams_.trayIconClick();
+        },
+    };
+    if (closing || step >= std::size(steps)) return;
+    steps[step]();
+    kit::post([this, step] { runStartStep(step + 1); });
 }
 
 void TFormMain::FormClose() {

@@ -80,6 +80,7 @@ class TFormMain : public kit::Form {
 
   private:
     void enableDeviceOnRequest();
+    void runStartStep(size_t step);
     void readHostIdentity();
     void endSession();
 

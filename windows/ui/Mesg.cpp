@@ -41,6 +41,21 @@ void TFormMesg::showProgress(const std::string& text, kit::Timer& timer) {
     show();
 }
 
+void TFormMesg::showProgress(Msg text) {
+    LabMsg1.setCaption(catalogue_.text(text));
+    spSkinGauge1.setProgress(0);
+    spSkinGauge1.setVisible(true);
+    btnOK.setVisible(false);
+    show();
+}
+
+void TFormMesg::endProgress(const Msg* text) {
+    if (text) LabMsg1.setCaption(catalogue_.text(*text));
+    spSkinGauge1.setVisible(false);
+    btnOK.setVisible(true);
+    close();
+}
+
 void TFormMesg::startReset() {
     resetTicks = 0;
     showProgress(catalogue_.text(Msg::Mesg_ResetDefault2), TimerProgress);

@@ -25,8 +25,11 @@ class TFormMesg : public kit::Form {
     // The connect wait hands over to this notice when it runs out.
     void setConnectionTroubleNotice(TFormMesg3& notice) { mesg3_ = &notice; }
 
-    // Gauge at 0 and shown, OK hidden, the timer started, the notice shown non-modal.
-    void showProgress(const std::string& text, kit::Timer& timer);
+    // Gauge at 0 and shown, OK hidden, the notice shown non-modal; the owner of the work moves
+    // the gauge and ends it with endProgress.
+    void showProgress(Msg text);
+    // The gauge hidden, OK back, the notice closed; `text` replaces the message when given.
+    void endProgress(const Msg* text = nullptr);
     void startReset();
     void startFirmwareUpload();
     // Started by the device link check when the router cannot be reached.
@@ -50,6 +53,9 @@ class TFormMesg : public kit::Form {
     kit::Timer TimerProgressConnect;
     int resetTicks = 0;
     int firmwareTicks = 0;
+
+    // showProgress with `timer` started: one of the notice's own timers drives it.
+    void showProgress(const std::string& text, kit::Timer& timer);
 
   private:
     void advanceGauge();

@@ -1,8 +1,8 @@
 #include "ui/Mesg2.h"
 
 #include "kit/EventLoop.h"
-#include "platform/Registry.h"
 #include "kit/KeyCodes.h"
+#include "platform/Registry.h"
 #include "ui/Mesg.h"
 
 namespace ui {
@@ -42,6 +42,15 @@ void TFormMesg2::setKind(int kind) {
     ImageConfirmation.setVisible(kind == kMessageQuestion);
     ImageWarning.setVisible(kind == kMessageWarning);
     ImageError.setVisible(kind == kMessageError);
+}
+
+void TFormMesg2::showMessage(Msg entry, int kind, bool modal) {
+    LabMsg1.setCaption(catalogue_.text(entry));
+    setKind(kind);
+    if (modal)
+        showModal();
+    else
+        show();
 }
 
 bool TFormMesg2::shows(Msg entry) const {

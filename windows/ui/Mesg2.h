@@ -47,6 +47,9 @@ class TFormMesg2 : public kit::Form {
 
     // Exactly one icon is visible.
     void setKind(int kind);
+    // Shows a catalogue message with the icon of `kind`; a modal one returns once answered.
+    // The buttons follow from the message (see FormShow).
+    void showMessage(Msg entry, int kind, bool modal);
 
     void FormShow();
     void FormClose();

@@ -2,6 +2,8 @@
 #include "app/SingleInstanceEntry.h"
 #include "kit/EventLoop.h"
 #include "kit/HeadlessBackend.h"
+#include "kit/KeyCodes.h"
+#include "kit/TestInput.h"
 #include "kit/VirtualTime.h"
 #include "platform/fake/FakeServices.h"
 #include "platform/hostnet/fake/FakeHostNetServices.h"
@@ -10,6 +12,8 @@
 #include "shell/Settings.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -125,6 +129,88 @@ TEST_F(PathwiseTest, JapaneseSwitchesTheMainWindowsFontsToItsCharacterSet) {
                                                         {"TFormAdvanced", 128},
                                                         {"TFormMesg", 0}}),
               charsets);
+}
+
+// A Windows 7 computer whose own Wi-Fi reaches the router, which answers every command after a
+// slow 2.9 s and makes this computer its host.
+class SlowRouterOverWifiTest : public PathwiseTest {
+  protected:
+    SlowRouterOverWifiTest() {
+        fakes.systemInfo.version.majorVersion = 6;
+        fakes.systemInfo.version.minorVersion = 1;
+        const std::string classKey = "System\\CurrentControlSet\\Control\\Class\\"
+                                     "{4D36E972-E325-11CE-BFC1-08002BE10318}\\0007";
+        auto entry = fakes.registry.createKey(platform::RegistryHive::LocalMachine, classKey);
+        entry->writeString("NetCfgInstanceId", kWifi);
+        entry->writeString("ComponentId", "PCI\\VEN_168C&DEV_002B");
+        entry->writeString("DriverDesc", "Atheros Wireless");
+        entry->writeString("DriverVersion", "1.0.0.0");
+        platform::IpAdapterRecord wifi;
+        wifi.name = kWifi;
+        wifi.mac = {0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e};
+        wifi.type = 71; // IEEE 802.11
+        wifi.dhcpEnabled = true;
+        wifi.addresses.push_back({"192.168.8.20", "255.255.255.0"});
+        wifi.gateways.push_back("192.168.8.1");
+        hostNet.ipHelper.setAdapters({wifi});
+
+        http.setLatency(2900, kit::sleepMs);
+        http.setHandler([this](const platform::HttpRequest& request) {
+            const std::string action = actionOf(request);
+            {
+                platform::ScopedLock hold(actionsLock);
+                actions.push_back(action);
+            }
+            if (action == "login")
+                return platform::ScriptedHttp::ok("", "Set-Cookie: norvane_token=T0K3N\r\n");
+            if (action == "get_host") return platform::ScriptedHttp::ok("host_number=0");
+            if (action == "set_host" && onSetHost) onSetHost();
+            return platform::ScriptedHttp::ok("");
+        });
+    }
+
+    static std::string actionOf(const platform::HttpRequest& request) {
+        if (request.url.find("utilitylogin.cgi") != std::string::npos) return "login";
+        const std::string marker = "action_mode=";
+        const auto at = request.url.find(marker);
+        if (at == std::string::npos) return request.url;
+        const auto start = at + marker.size();
+        return request.url.substr(start, request.url.find('&', start) - start);
+    }
+
+    std::vector<std::string> sent() {
+        platform::ScopedLock hold(actionsLock);
+        return actions;
+    }
+
+    static constexpr const char* kWifi = "{22222222-0000-0000-0000-000000000002}";
+    platform::Lock actionsLock;
+    std::vector<std::string> actions;
+    std::function<void()> onSetHost; // on the sending thread
+};
+
+TEST_F(SlowRouterOverWifiTest, EnterTwiceLogsInOnceAndEscapeDuringTheStartLogsOutAndStopsIt) {
+    TFormMain* main = nullptr;
+    onSetHost = [&] {
+        // The user presses Escape on the main form while the router takes its time.
+        kit::headless().send([&] { kit::testing::pressKey(*main, kit::kKeyEscape); });
+    };
+    kit::headless().onModal = [&](kit::Form& form) {
+        ASSERT_EQ(form.className(), "TFormAdministration");
+        main = static_cast<TFormMain*>(kit::mainForm());
+        auto& dialog = static_cast<ui::TFormAdministration&>(form);
+        dialog.EdtSupervisorCode.setText("12345678");
+        kit::testing::pressKey(dialog, kit::kKeyReturn);
+        kit::testing::pressKey(dialog, kit::kKeyReturn);
+    };
+    AppEnvironment env = environment();
+    EXPECT_EQ(start(env), 0);
+
+    // On Windows 7 the Wi-Fi adapter is the one that reaches the router.
+    EXPECT_GE(logCount("GetAdaptersInformation(bool bOSNT6 = true)"), 1u);
+    EXPECT_EQ(logCount("GetAdaptersInformation(bool bOSNT6 = false)"), 0u);
+    EXPECT_EQ(sent(), (std::vector<std::string>{"login", "get_host", "set_host", "logout"}));
+    EXPECT_EQ(logCount("(FormClose)Entering..."), 1u);
 }
 
 } // namespace

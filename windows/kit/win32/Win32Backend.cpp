@@ -156,6 +156,10 @@ void Win32Backend::formShown(Form& form) {
     HWND window = ensureWindow(form).handle();
     createPending();
     layOutChanged();
+    if (form.windowState() == WindowState::Minimized) {
+        ShowWindow(window, SW_SHOWMINNOACTIVE);
+        return;
+    }
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
     if (Control* focused = form.focusedControl()) focusChanged(form, focused);
@@ -311,7 +315,9 @@ void Win32Backend::processNative() {
     if (FormWindow* form = FormWindow::fromHandle(root)) {
         const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
                            (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST);
-        if (input && !form->form().visible()) return; // typed into a window that has gone
+        // Typed into a window that has gone meanwhile. The main form is hidden by design and
+        // still takes its keys (Escape ends the program).
+        if (input && !form->form().visible() && &form->form() != mainForm()) return;
         if (message.message == WM_KEYDOWN && form->form().keyDown(static_cast<int>(message.wParam)))
             return; // a key the form handled goes no further
         if (IsDialogMessageW(root, &message)) return;

@@ -6,6 +6,10 @@
 
 namespace platform {
 
+namespace {
+constexpr UINT kBroadcastTimeoutMs = 2000;
+} // namespace
+
 Win32SingleInstance::~Win32SingleInstance() {
     release();
 }
@@ -33,7 +37,9 @@ uint32_t Win32SingleInstance::registerMessage(const std::string& name) {
 }
 
 void Win32SingleInstance::broadcast(uint32_t message) {
-    SendMessageW(HWND_BROADCAST, message, 0, 0);
+    // A hung window must not hang the second start; every other window answers at once.
+    SendMessageTimeoutW(HWND_BROADCAST, message, 0, 0, SMTO_ABORTIFHUNG | SMTO_NORMAL,
+                        kBroadcastTimeoutMs, nullptr);
 }
 
 } // namespace platform
