@@ -11,8 +11,8 @@ void AdministrationLink::closeSettingsWindows() {
     if (app_.forms->siteSurvey.visible()) app_.forms->siteSurvey.close();
 }
 
-void AdministrationLink::setPendingAction(int action) {
-    app_.main->pending.set(static_cast<ui::PendingAction>(action));
+void AdministrationLink::setPendingAction(ui::PendingAction action) {
+    app_.main->pending.set(action);
 }
 
 std::string AdministrationLink::EncodeSupervisorCode() {

@@ -9,7 +9,7 @@ class AdministrationLink : public ui::AdministrationHost {
     explicit AdministrationLink(Pathwise& app) : app_(app) {}
     void setSupervisorDialogOpen(bool open) override;
     void closeSettingsWindows() override;
-    void setPendingAction(int action) override;
+    void setPendingAction(ui::PendingAction action) override;
     std::string EncodeSupervisorCode() override;
     void showError(const std::string& catalogueKey) override;
     void showConnectionTrouble() override;

@@ -3,6 +3,7 @@
 #include "app/RouterAddress.h"
 #include "channel/SocketLayer.h"
 #include "kit/EventLoop.h"
+#include "kit/Guard.h"
 #include "platform/SocketLayer.h"
 #include "shell/DebugLog.h"
 #include "shell/Settings.h"
@@ -66,6 +67,7 @@ void Pathwise::registerPendingActions() {
 }
 
 int Pathwise::run() {
+    kit::setUnhandledExceptionReporter([](const std::string& line) { DebugLog(line); });
     main = std::make_unique<TFormMain>(
         environment.services, environment.threadWindows,
         MainFormSetup{environment.languageFilePath, [this](int charset) { applyCharset(charset); }},

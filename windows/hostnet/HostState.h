@@ -1,7 +1,7 @@
 #pragma once
 // Main-form state that device presence, the link check and the notices share. The main form
 // owns the one instance.
-#include "ui/NoticeFlags.h"
+#include "shared/DeviceFlags.h"
 
 #include <cstdint>
 #include <string>
@@ -11,8 +11,8 @@ namespace hostnet {
 enum HostRole { kHostRoleHost = 0, kHostRoleNotHost = 1, kHostRoleCheckFailed = 2 };
 
 // The device flags (router gone, reset in progress, connection trouble, the change count) are
-// the notices' own, so both read one copy.
-struct HostState : ui::NoticeFlags {
+// shared with the notices, so both read one copy.
+struct HostState : shared::DeviceFlags {
     int hostRole = kHostRoleHost;
     uint32_t hostIdentity = 0; // the system volume's serial number
     bool supervisorDialogOpen = false;

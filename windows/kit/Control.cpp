@@ -11,6 +11,13 @@ Control::Control(Form& form, std::string name, Control* parent)
     backend().controlCreated(*this);
 }
 
+Control::Control(Form& form, const Declaration& declaration)
+    : form_(form), name_(declaration.name), parent_(declaration.parent), caption_(declaration.text),
+      placed_(true), place_(declaration.place), anchors_(declaration.anchors) {
+    form_.addControl(*this);
+    backend().controlCreated(*this);
+}
+
 Control::~Control() {
     backend().controlDestroyed(*this);
     form_.removeControl(*this);

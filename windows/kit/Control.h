@@ -7,11 +7,38 @@
 
 namespace kit {
 
+class Control;
 class Form;
+
+// Where a control sits in its parent, in dialog units of its form's font (a quarter of an
+// average character's width, an eighth of its height), so the layout scales with the font and
+// the system's DPI.
+struct Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Which edges of its parent a control keeps its distance to when the parent grows; held to
+// left and right (or top and bottom) it grows with it.
+enum Anchor : unsigned { kAnchorLeft = 1, kAnchorTop = 2, kAnchorRight = 4, kAnchorBottom = 8 };
+
+// A control as a window declares it, once: its name (the member's), place, English text,
+// anchors and the container it sits in.
+struct Declaration {
+    const char* name;
+    Place place;
+    const char* text = "";
+    unsigned anchors = kAnchorLeft | kAnchorTop;
+    Control* parent = nullptr;
+};
 
 class Control {
   public:
     Control(Form& form, std::string name, Control* parent = nullptr);
+    // Declared: placed in dialog units, with its English caption (an edit's text).
+    Control(Form& form, const Declaration& declaration);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -45,6 +72,10 @@ class Control {
     void setWidth(int width) { setBounds(left_, top_, width, height_); }
     void setHeight(int height) { setBounds(left_, top_, width_, height); }
 
+    // The declared place; none for controls the backend stacks in creation order.
+    const Place* place() const { return placed_ ? &place_ : nullptr; }
+    unsigned anchors() const { return anchors_; }
+
     void setFocus();
     bool focused() const;
 
@@ -73,6 +104,9 @@ class Control {
     int top_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool placed_ = false;
+    Place place_;
+    unsigned anchors_ = kAnchorLeft | kAnchorTop;
 };
 
 } // namespace kit

@@ -4,6 +4,11 @@
 
 namespace kit {
 
+Edit::Edit(Form& form, const Declaration& declaration) : Control(form, declaration) {
+    setCaption("");
+    text_ = declaration.text;
+}
+
 namespace {
 
 bool isContinuationByte(char c) {

@@ -15,6 +15,8 @@ class Edit : public Control {
     static constexpr char32_t kBackspace = 8;
 
     using Control::Control;
+    // Declared: the declaration's text is the field's initial text.
+    Edit(Form& form, const Declaration& declaration);
 
     const std::string& text() const { return text_; }
     // Code may set any text: the maximum length limits typing only. Clears the selection.

@@ -2,6 +2,7 @@
 // A window of the utility. The app derives one class per window (TFormMain, TFormSiteSurvey,
 // ...) and holds its controls as members, each constructed with the form and its name. Forms
 // live on the UI thread only.
+#include "kit/Control.h"
 #include "kit/ModalResult.h"
 
 #include <functional>
@@ -56,6 +57,9 @@ class Form {
     int width() const { return width_; }
     int height() const { return height_; }
     void setBounds(int left, int top, int width, int height);
+    // The client area's size in dialog units, for forms whose controls are declared in place.
+    void declareClientSize(int width, int height) { declaredClient_ = Place{0, 0, width, height}; }
+    const Place& declaredClientSize() const { return declaredClient_; }
 
     WindowState windowState() const { return windowState_; }
     void setWindowState(WindowState state) { windowState_ = state; }
@@ -96,6 +100,7 @@ class Form {
     bool keyPreview_ = false;
     bool closeDeferred_ = false;
     WindowState windowState_ = WindowState::Normal;
+    Place declaredClient_;
     ModalResult modalResult_ = mrNone;
     int fontCharset_ = 0;
     int left_ = 0;

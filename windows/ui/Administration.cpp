@@ -9,19 +9,12 @@ constexpr int kSupervisorCodeLength = 8;
 } // namespace
 
 TFormAdministration::TFormAdministration(channel::Channel& channel, AdministrationHost& host)
-    : kit::Form("TFormAdministration"), LabAdministrationMsg(*this, "LabAdministrationMsg"),
-      ImageSupervisor_code(*this, "ImageSupervisor_code"),
-      EdtSupervisorCode(*this, "EdtSupervisorCode"), btnOK(*this, "btnOK"),
-      btnCancel(*this, "btnCancel"), channel_(channel), host_(host) {
+    : kit::Form("TFormAdministration"), channel_(channel), host_(host) {
     setCaption("Administration");
+    declareClientSize(220, 91);
     setKeyPreview(true);
-    LabAdministrationMsg.setCaption("To access advanced settings, please enter the supervisor "
-                                    "code found on the QX-410ZKP.");
     ImageSupervisor_code.setImageIndex(0);
-    EdtSupervisorCode.setText("Enter the supervisor code");
     EdtSupervisorCode.setMaxLength(kSupervisorCodeLength);
-    btnOK.setCaption("Ok");
-    btnCancel.setCaption("Cancel");
 
     onShow = [this] { FormShow(); };
     onKeyDown = [this](int& key) { FormKeyDown(key); };
@@ -33,7 +26,7 @@ TFormAdministration::TFormAdministration(channel::Channel& channel, Administrati
 void TFormAdministration::FormShow() {
     host_.setSupervisorDialogOpen(true);
     host_.closeSettingsWindows();
-    host_.setPendingAction(kPendingSupervisorCode);
+    host_.setPendingAction(PendingAction::SupervisorCode);
     EdtSupervisorCode.setFocus();
 }
 
@@ -62,7 +55,7 @@ void TFormAdministration::btnOKClick() {
         refuse("SupervisorCode_Error2");
         return;
     }
-    host_.setPendingAction(kPendingSiteSurvey);
+    host_.setPendingAction(PendingAction::SiteSurvey);
     setModalResult(kit::mrOk);
 }
 

@@ -7,6 +7,7 @@
 #include "kit/Form.h"
 #include "kit/Label.h"
 #include "kit/Picture.h"
+#include "ui/PendingAction.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ class AdministrationHost {
     virtual void setSupervisorDialogOpen(bool open) = 0;
     // Closes the advanced settings window and, when it is open, the site survey window.
     virtual void closeSettingsWindows() = 0;
-    virtual void setPendingAction(int action) = 0;
+    virtual void setPendingAction(PendingAction action) = 0;
     // EncodeSupervisorCode: the base64 form of the dialog's code, as EdtEncodeSupervisorCode
     // then holds it.
     virtual std::string EncodeSupervisorCode() = 0;
@@ -31,19 +32,21 @@ class AdministrationHost {
     virtual void exitUtility() = 0;
 };
 
-// Pending actions the dialog sets.
-constexpr int kPendingSiteSurvey = 7;
-constexpr int kPendingSupervisorCode = 12;
-
 class TFormAdministration : public kit::Form {
   public:
     TFormAdministration(channel::Channel& channel, AdministrationHost& host);
 
-    kit::Label LabAdministrationMsg;
-    kit::Picture ImageSupervisor_code;
-    kit::Edit EdtSupervisorCode;
-    kit::Button btnOK;
-    kit::Button btnCancel;
+    kit::Label LabAdministrationMsg{
+        *this,
+        {"LabAdministrationMsg",
+         {7, 7, 206, 18},
+         "To access advanced settings, please enter the supervisor code found on the QX-410ZKP."}};
+    // Where the code is printed on the router.
+    kit::Picture ImageSupervisor_code{*this, {"ImageSupervisor_code", {7, 30, 22, 22}}};
+    kit::Edit EdtSupervisorCode{
+        *this, {"EdtSupervisorCode", {36, 35, 120, 12}, "Enter the supervisor code"}};
+    kit::Button btnOK{*this, {"btnOK", {109, 70, 50, 14}, "Ok"}};
+    kit::Button btnCancel{*this, {"btnCancel", {163, 70, 50, 14}, "Cancel"}};
 
     void FormShow();
     void btnOKClick();

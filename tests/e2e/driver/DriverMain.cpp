@@ -153,6 +153,19 @@ int keyCommand(const Args& args) {
     return 0;
 }
 
+// Presses a key in the visible message box (class "#32770"), as the user does at its button.
+int boxKeyCommand(const Args& args) {
+    HWND box = nullptr;
+    if (!waitFor(kDefaultTimeoutMs, [&] { return (box = visibleForm(L"#32770")) != nullptr; }))
+        return 1;
+    HWND target = GetDlgItem(box, IDOK);
+    if (!target) target = box;
+    auto key = static_cast<WPARAM>(std::wcstoul(args[0].c_str(), nullptr, 10));
+    PostMessageW(target, WM_KEYDOWN, key, 1);
+    PostMessageW(target, WM_KEYUP, key, 0xC0000001);
+    return 0;
+}
+
 int stateCommand(const Args& args) {
     HWND window = control(args[0], args[1], kDefaultTimeoutMs);
     if (!window) return 1;
@@ -266,6 +279,7 @@ const std::map<std::wstring, Command>& commands() {
         {L"select", {3, L"FORM NAME INDEX: picks a drop-down entry", selectCommand}},
         {L"key", {3, L"FORM NAME VK: presses a key in the control", keyCommand}},
         {L"state", {2, L"FORM NAME: prints visible, enabled, checked", stateCommand}},
+        {L"boxkey", {1, L"VK: presses a key in the visible message box", boxKeyCommand}},
         {L"rows", {2, L"FORM NAME: prints a list view's rows", rowsCommand}},
         {L"dump", {1, L"FORM: prints the form's named controls", dumpCommand}},
         {L"devicechange",

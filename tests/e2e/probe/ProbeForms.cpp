@@ -2,7 +2,12 @@
 
 #include <windows.h>
 
+#include "kit/win32/Native.h"
+#include "kit/win32/Win32Backend.h"
+
+#include <atomic>
 #include <cstdio>
+#include <memory>
 
 TFormProbeDialog::TFormProbeDialog() : kit::Form("TFormProbeDialog") {
     setCaption("Probe dialog");
@@ -40,6 +45,36 @@ TFormProbe::TFormProbe(TFormProbeDialog& dialog) : kit::Form("TFormProbe"), dial
         ++ticks_;
         LabTicks.setCaption("ticks " + std::to_string(ticks_));
         GaugeTicks.setProgress(ticks_ % 100);
+    };
+    btnBoxDuringExchange.setCaption("Box during exchange");
+    btnBoxDuringExchange.onClick = [this] {
+        TimerSlowExchange.setEnabled(true);
+        const kit::ModalResult answer = kit::messageBox(
+            "Press Enter", "Probe", {kit::MessageIcon::Information, kit::MessageButtons::Ok});
+        LabBox.setCaption("box answered " + std::to_string(answer) + " at " +
+                          std::to_string(GetTickCount() - exchangeEnded_) + " ms after");
+    };
+    TimerSlowExchange.onTimer = [this] {
+        TimerSlowExchange.setEnabled(false);
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        kit::startThread([done] {
+            Sleep(3000);
+            *done = true;
+            kit::wakeUiThread();
+        });
+        LabBox.setCaption("exchange running");
+        kit::waitForExchange([done] { return done->load(); });
+        exchangeEnded_ = GetTickCount();
+        LabBox.setCaption("exchange over");
+    };
+    btnCharset.setCaption("Charset 128");
+    btnCharset.onClick = [this] {
+        setFontCharset(128);
+        LOGFONTW font = {};
+        HFONT used = reinterpret_cast<HFONT>(SendMessageW(
+            kit::win32::Win32Backend::get().nativeOf(LabTitle)->handle(), WM_GETFONT, 0, 0));
+        GetObjectW(used, sizeof(font), &font);
+        LabCharset.setCaption("charset " + std::to_string(font.lfCharSet));
     };
     onShow = [this] {
         TimerTicks.setEnabled(true);

@@ -37,6 +37,13 @@ class TFormProbe : public kit::Form {
     kit::Label LabDevice{*this, "LabDevice"};
     kit::Label LabModal{*this, "LabModal"};
     kit::Timer TimerTicks{200};
+    // A message box that stays up while a timer runs a 3 s exchange underneath it.
+    kit::Button btnBoxDuringExchange{*this, "btnBoxDuringExchange"};
+    kit::Label LabBox{*this, "LabBox"};
+    kit::Timer TimerSlowExchange{500};
+    // Switches the form's character set and shows the one its controls' fonts carry.
+    kit::Button btnCharset{*this, "btnCharset"};
+    kit::Label LabCharset{*this, "LabCharset"};
 
     // The window messages the kit leaves to the program.
     bool WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result);
@@ -44,4 +51,5 @@ class TFormProbe : public kit::Form {
   private:
     TFormProbeDialog& dialog_;
     int ticks_ = 0;
+    unsigned long exchangeEnded_ = 0;
 };

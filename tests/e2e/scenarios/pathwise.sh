@@ -111,10 +111,71 @@ unplugging_noticed() {
     e2e_shot unplugged
 }
 
+# A fault rule for routersim's next answers, through its admin endpoint (loopback only).
+sim_fault() { # json
+    ip netns exec "$E2E_NS_ROUTER" curl -s --interface 127.0.0.1 -X POST \
+        -H 'Content-Type: application/json' -d "$1" \
+        "http://$E2E_ROUTER_IP:$E2E_ROUTER_PORT/admin/fault" >/dev/null
+}
+
+logins() { grep -cF '"target":"/utilitylogin.cgi' "$E2E_WORK/requests.jsonl"; }
+running() { kill -0 "$E2E_APP_PID" 2>/dev/null; }
+ERROR1_TEXT="The supervisor code is incorrect. Please enter eight numbers."
+
+enter_on_cancel_does_not_exit() {
+    need_dialog || return 1
+    # Enter is the dialog's OK whatever has the focus: the empty code is refused, and the
+    # focused Cancel must not also end the utility.
+    drv clear TFormAdministration EdtSupervisorCode &&
+        drv key TFormAdministration btnCancel 13 || return 1
+    drv contains TFormMesg2 LabMsg1 "$ERROR1_TEXT" 20000 || return 1
+    e2e_shot enter-on-cancel
+    drv click TFormMesg2 btnOK && drv gone TFormMesg2 5000 || return 1
+    sleep 2
+    running && drv wait TFormAdministration 5000 || { e2e_log "the utility ended"; return 1; }
+}
+
+enter_twice_during_slow_login() {
+    need_dialog || return 1
+    local before
+    before=$(logins)
+    sim_fault '{"kind":"slow","path":"/utilitylogin.cgi","delay_ms":2500,"count":1}' || return 1
+    drv clear TFormAdministration EdtSupervisorCode &&
+        drv type TFormAdministration EdtSupervisorCode "$E2E_SUPERVISOR_CODE" &&
+        drv key TFormAdministration EdtSupervisorCode 13 &&
+        drv key TFormAdministration EdtSupervisorCode 13 || return 1
+    drv gone TFormAdministration 20000 || return 1
+    APP_STATE=loggedin
+    sleep 2
+    [ "$(logins)" -eq $((before + 1)) ] || { e2e_log "logins: $before before, $(logins) after"; return 1; }
+    drv gone TFormMesg3 1000 || { e2e_log "the connection-trouble notice came up"; return 1; }
+    e2e_shot enter-twice-slow-login
+}
+
+escape_during_slow_start_logs_out() {
+    app_start || return 1
+    sim_fault '{"kind":"slow","action":"set_host","delay_ms":3000,"count":1}' || return 1
+    enter_code "$E2E_SUPERVISOR_CODE" && drv gone TFormAdministration 20000 || return 1
+    sleep 1
+    # Escape on the main form while the router takes its time over set_host.
+    drv key TFormMain EdtEncodeSupervisorCode 27 || return 1
+    e2e_poll 30 sh -c "! kill -0 $E2E_APP_PID 2>/dev/null" || { e2e_log "still running"; return 1; }
+    APP_STATE=none
+    grep -cF 'FormClose)Entering' "$E2E_APP_LOG" | grep -qx 1 || { e2e_log "closed twice"; return 1; }
+    tail -n 1 "$E2E_WORK/requests.jsonl" | grep -qF 'action_mode=logout' ||
+        { e2e_log "the last request is not the logout"; tail -n 3 "$E2E_WORK/requests.jsonl"; return 1; }
+}
+
 run_pathwise_scenarios() {
     scenario "the supervisor code dialog appears" supervisor_dialog_appears
     scenario "a wrong code shows SupervisorCode_Error2" wrong_code_refused
     scenario "the right code logs in" right_code_logs_in
+    scenario "Enter on a focused Cancel is the dialog's OK and nothing else" \
+        enter_on_cancel_does_not_exit
+    scenario "Enter twice during a slow login logs in once, no notice" \
+        enter_twice_during_slow_login
+    scenario "Escape during a slow start-up closes once, logs out, sends nothing after" \
+        escape_during_slow_start_logs_out
     scenario "a second instance exits 0 and the first reacts" second_instance_hands_over
     scenario "closing logs out" closing_logs_out
     scenario "unplugging is noticed" unplugging_noticed

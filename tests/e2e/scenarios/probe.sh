@@ -38,6 +38,22 @@ probe_messages_and_modal() {
         drv dump TFormProbe | head -1 | grep -q 'enabled=1'
 }
 
+probe_box_during_exchange() {
+    # A timer starts a 3 s exchange under an open message box; Enter pressed meanwhile closes
+    # the box once the exchange is over, and is not lost.
+    drv click TFormProbe btnBoxDuringExchange && drv wait '#32770' 5000 || return 1
+    drv expect TFormProbe LabBox "exchange running" 5000 || return 1
+    drv boxkey 13 || return 1
+    e2e_shot probe-box-during-exchange
+    drv contains TFormProbe LabBox "box answered 1" 10000 || { e2e_log "box: $(drv text TFormProbe LabBox)"; return 1; }
+    e2e_log "probe: $(drv text TFormProbe LabBox)"
+    drv gone '#32770' 3000
+}
+
+probe_charset_reaches_the_fonts() {
+    drv click TFormProbe btnCharset && drv expect TFormProbe LabCharset "charset 128" 5000
+}
+
 probe_close() {
     drv close TFormProbe && e2e_poll 10 sh -c "! kill -0 $E2E_PROBE_PID 2>/dev/null"
 }
@@ -50,5 +66,8 @@ run_probe_scenarios() {
     fi
     scenario "probe: the driver finds, types and clicks; input reaches the model" probe_controls
     scenario "probe: message hook, modal dialog disables its owner" probe_messages_and_modal
+    scenario "probe: Enter in a message box during an exchange is kept" probe_box_during_exchange
+    scenario "probe: a form's character set reaches its controls' fonts" \
+        probe_charset_reaches_the_fonts
     scenario "probe: closing the main form ends the program" probe_close
 }

@@ -11,7 +11,7 @@ class FakeAdministrationHost : public AdministrationHost {
   public:
     void setSupervisorDialogOpen(bool open) override { dialogOpen = open; }
     void closeSettingsWindows() override { ++windowsClosed; }
-    void setPendingAction(int action) override { pendingAction = action; }
+    void setPendingAction(PendingAction action) override { pendingAction = action; }
     std::string EncodeSupervisorCode() override {
         ++encodings;
         return "ENCODED" + std::to_string(encodings);
@@ -22,7 +22,7 @@ class FakeAdministrationHost : public AdministrationHost {
 
     bool dialogOpen = false;
     int windowsClosed = 0;
-    int pendingAction = 0;
+    PendingAction pendingAction = PendingAction::AdvancedSettings;
     int encodings = 0;
     std::vector<std::string> errors;
     int connectionTrouble = 0;
@@ -52,7 +52,7 @@ TEST_F(AdministrationTest, ShowingClosesTheSettingsWindowsAndWaitsForTheCode) {
     runModal([&] {
         EXPECT_TRUE(adminHost.dialogOpen);
         EXPECT_EQ(adminHost.windowsClosed, 1);
-        EXPECT_EQ(adminHost.pendingAction, kPendingSupervisorCode);
+        EXPECT_EQ(adminHost.pendingAction, PendingAction::SupervisorCode);
         EXPECT_TRUE(form.EdtSupervisorCode.focused());
     });
     EXPECT_FALSE(adminHost.dialogOpen);
@@ -77,7 +77,7 @@ TEST_F(AdministrationTest, AGoodCodeEndsTheDialogWithOkAndOpensTheSurveyNext) {
         form.keyDown(13);
     });
     EXPECT_EQ(result, kit::mrOk);
-    EXPECT_EQ(adminHost.pendingAction, kPendingSiteSurvey);
+    EXPECT_EQ(adminHost.pendingAction, PendingAction::SiteSurvey);
     EXPECT_EQ(channel.sessionToken(), "norvane_token=T0K3N;");
     EXPECT_EQ(http.requests().front().url,
               "http://router.test/utilitylogin.cgi?supervisor_code=ENCODED1");
@@ -91,7 +91,7 @@ TEST_F(AdministrationTest, AFirstFailureIsRetriedOnce) {
         form.btnOK.click();
     });
     EXPECT_EQ(result, kit::mrOk);
-    EXPECT_EQ(adminHost.pendingAction, kPendingSiteSurvey);
+    EXPECT_EQ(adminHost.pendingAction, PendingAction::SiteSurvey);
     EXPECT_EQ(http.requestCount(), 2u);
 }
 
@@ -106,7 +106,7 @@ TEST_F(AdministrationTest, AWrongCodeKeepsTheDialogOpen) {
         EXPECT_TRUE(form.EdtSupervisorCode.focused());
     });
     EXPECT_EQ(http.requestCount(), 1u);
-    EXPECT_EQ(adminHost.pendingAction, kPendingSupervisorCode);
+    EXPECT_EQ(adminHost.pendingAction, PendingAction::SupervisorCode);
 }
 
 TEST_F(AdministrationTest, AnUnreachableRouterHandsOverToTheConnectionTroubleNotice) {
@@ -119,7 +119,7 @@ TEST_F(AdministrationTest, AnUnreachableRouterHandsOverToTheConnectionTroubleNot
     EXPECT_NE(result, kit::mrOk);
     EXPECT_FALSE(form.visible());
     EXPECT_EQ(adminHost.connectionTrouble, 1);
-    EXPECT_EQ(adminHost.pendingAction, kPendingSupervisorCode);
+    EXPECT_EQ(adminHost.pendingAction, PendingAction::SupervisorCode);
     EXPECT_FALSE(adminHost.dialogOpen);
 }
 

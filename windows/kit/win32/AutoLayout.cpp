@@ -2,6 +2,7 @@
 
 #include "kit/Kit.h"
 #include "kit/win32/ControlWindow.h"
+#include "kit/win32/Fonts.h"
 #include "kit/win32/PageWindows.h"
 #include "kit/win32/Win32Backend.h"
 
@@ -25,7 +26,34 @@ bool hasOwnBounds(const Control& control) {
     return control.width() != 0 || control.height() != 0;
 }
 
+// Dialog units to pixels in the form's font.
+RECT toPixels(const Form& form, const Place& place) {
+    const SIZE units = dialogBaseUnits(guiFont(false, form.fontCharset()));
+    return RECT{MulDiv(place.left, units.cx, 4), MulDiv(place.top, units.cy, 8),
+                MulDiv(place.left + place.width, units.cx, 4),
+                MulDiv(place.top + place.height, units.cy, 8)};
+}
+
+// A declared control's pixel rectangle; anchored to the right or bottom it follows the form's
+// growth beyond its declared size.
+RECT placedBounds(const Form& form, const Control& control, SIZE growth) {
+    RECT at = toPixels(form, *control.place());
+    const unsigned anchors = control.anchors();
+    if (anchors & kAnchorRight) {
+        if (!(anchors & kAnchorLeft)) at.left += growth.cx;
+        at.right += growth.cx;
+    }
+    if (anchors & kAnchorBottom) {
+        if (!(anchors & kAnchorTop)) at.top += growth.cy;
+        at.bottom += growth.cy;
+    }
+    return at;
+}
+
 SIZE layOut(const Form& form, const Control* container, int left, int top);
+
+// How much larger the form's client area is than declared (forms given bounds by code).
+SIZE growth = {0, 0};
 
 SIZE sizeOf(const Form& form, const Control& control, const ControlWindow& window) {
     if (dynamic_cast<const GroupBox*>(&control)) {
@@ -55,6 +83,14 @@ SIZE layOut(const Form& form, const Control* container, int left, int top) {
         if (control->parent() != container || !control->visible()) continue;
         ControlWindow* window = windowOf(*control);
         if (!window) continue;
+        if (control->place()) {
+            const RECT at = placedBounds(form, *control, growth);
+            window->setLayoutBounds(at);
+            if (dynamic_cast<const PageControl*>(control)) window->apply();
+            right = std::max<int>(right, at.right);
+            y = std::max<int>(y, at.bottom + kGap);
+            continue;
+        }
         if (hasOwnBounds(*control)) {
             right = std::max(right, control->left() + control->width());
             y = std::max(y, control->top() + control->height() + kGap);
@@ -83,7 +119,16 @@ SIZE layOut(const Form& form, const Control* container, int left, int top) {
 
 } // namespace
 
-SIZE layOutForm(const Form& form) {
+SIZE layOutForm(const Form& form, SIZE client) {
+    const Place& declared = form.declaredClientSize();
+    if (declared.width > 0 && declared.height > 0) {
+        const RECT size = toPixels(form, declared);
+        growth = SIZE{client.cx > size.right ? client.cx - size.right : 0,
+                      client.cy > size.bottom ? client.cy - size.bottom : 0};
+        layOut(form, nullptr, 0, 0);
+        return SIZE{size.right, size.bottom};
+    }
+    growth = SIZE{0, 0};
     SIZE content = layOut(form, nullptr, kMargin, kMargin);
     return SIZE{std::max<LONG>(content.cx + 2 * kMargin, 240), content.cy + 2 * kMargin};
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Places the controls that have no bounds of their own: top to bottom in creation order,
-// push buttons that follow each other side by side, containers sized to what they hold.
-// Forms drawn without coordinates still show every control readably.
+// Places the controls: declared ones at their place in dialog units (scaled by the form's font,
+// so by the DPI too); the others top to bottom in creation order, push buttons that follow each
+// other side by side, containers sized to what they hold.
 #include <windows.h>
 
 namespace kit {
@@ -10,8 +10,8 @@ class Form;
 
 namespace win32 {
 
-// The size the form's client area needs.
-SIZE layOutForm(const Form& form);
+// The size the form's client area needs; `client` is the size it has now.
+SIZE layOutForm(const Form& form, SIZE client);
 
 } // namespace win32
 } // namespace kit

@@ -86,7 +86,7 @@ void ControlWindow::setText(const std::wstring& text) {
 void ControlWindow::apply() {
     if (!window_) return;
     mirroring_ = true;
-    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(guiFont(control_.bold())), FALSE);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(control_)), FALSE);
     if (captionIsText()) setText(platform::toWide(control_.caption()));
     RECT placed = bounds();
     MoveWindow(window_, placed.left, placed.top, placed.right - placed.left,

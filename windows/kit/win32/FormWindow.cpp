@@ -77,8 +77,16 @@ void FormWindow::apply() {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+bool FormWindow::takeCharsetChange() {
+    if (appliedCharset_ == form_.fontCharset()) return false;
+    appliedCharset_ = form_.fontCharset();
+    return true;
+}
+
 void FormWindow::layOut() {
-    SIZE content = layOutForm(form_);
+    RECT client = {};
+    GetClientRect(window_, &client);
+    SIZE content = layOutForm(form_, SIZE{client.right, client.bottom});
     if (content.cx == content_.cx && content.cy == content_.cy) return;
     content_ = content;
     apply();

@@ -23,6 +23,8 @@ class FormWindow {
     Form& form() const { return form_; }
     void setHook(MessageHook hook) { hook_ = std::move(hook); }
 
+    // True once after the form's character set changed: its controls need their fonts again.
+    bool takeCharsetChange();
     // Caption and bounds; a form without bounds of its own gets the size its automatic layout
     // needs, centred on the screen.
     void apply();
@@ -35,6 +37,7 @@ class FormWindow {
 
     Form& form_;
     HWND window_ = nullptr;
+    int appliedCharset_ = 0;
     HWND tooltip_ = nullptr;
     MessageHook hook_;
     SIZE content_ = {0, 0};

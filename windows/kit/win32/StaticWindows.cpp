@@ -19,7 +19,7 @@ SIZE LabelWindow::preferredSize() const {
     std::wstring text = platform::toWide(control().caption());
     if (text.empty()) text = L" ";
     HDC context = GetDC(handle());
-    HGDIOBJ old = SelectObject(context, guiFont(control().bold()));
+    HGDIOBJ old = SelectObject(context, fontOf(control()));
     RECT area = {0, 0, kLabelWidth, 0};
     DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &area,
               DT_CALCRECT | DT_WORDBREAK);

@@ -149,7 +149,12 @@ void Win32Backend::layOutChanged() {
 }
 
 void Win32Backend::formChanged(Form& form) {
-    if (FormWindow* window = formWindow(form)) window->apply();
+    FormWindow* window = formWindow(form);
+    if (!window) return;
+    window->apply();
+    if (window->takeCharsetChange())
+        for (Control* control : form.controls())
+            if (Native* native = nativeOf(*control)) native->apply();
 }
 
 void Win32Backend::formShown(Form& form) {

@@ -1,6 +1,6 @@
 #pragma once
 // The NDIS access library (NORVANEW32N.DLL) and the completion event its requests signal.
-#include "hostnet/ndis/W32N.h"
+#include "hostnet/ndis/W32NRecord.h"
 
 #include <cstdint>
 #include <string>
