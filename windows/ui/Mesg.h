@@ -52,6 +52,7 @@ class TFormMesg : public kit::Form {
     int firmwareTicks = 0;
 
   private:
+    void stopTimers();
     void advanceGauge();
     // Stops `timer` and leaves `text` with OK for the user.
     void finish(kit::Timer& timer, Msg text);

@@ -94,6 +94,18 @@ TEST_F(NoticeDialogsTest, ConnectWaitHandsOverToTheTroubleNoticeAfter63Seconds) 
     EXPECT_FALSE(flags.connectionTrouble);
 }
 
+TEST_F(NoticeDialogsTest, ConnectWaitStartedDuringAnApplyStillHandsOverAfter63Seconds) {
+    mesg.showProgress(catalogue.text(Msg::Mesg_Setting1), mesg.TimerProgressApply);
+    at(500);
+    started = time.now();
+    mesg.startConnectWait();
+    EXPECT_FALSE(mesg.TimerProgressApply.enabled());
+    at(62999);
+    EXPECT_FALSE(mesg3.visible());
+    at(63000);
+    EXPECT_TRUE(mesg3.visible());
+}
+
 TEST_F(NoticeDialogsTest, LinkBackDuringTheConnectWaitCarriesOutThePendingActionAtTheNextCheck) {
     struct Case {
         uint32_t linkBack, carriedOut;
