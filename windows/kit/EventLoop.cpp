@@ -34,8 +34,9 @@ Loop& startupLoop = Loop::instance();
 } // namespace
 
 Loop& Loop::instance() {
-    static Loop loop;
-    return loop;
+    // Never destroyed: a worker may still be leaving the kit when the process exits.
+    static Loop* loop = new Loop;
+    return *loop;
 }
 
 Loop::Loop()
