@@ -34,8 +34,9 @@ Loop& startupLoop = Loop::instance();
 } // namespace
 
 Loop& Loop::instance() {
-    static Loop loop;
-    return loop;
+    // Never destroyed: a worker may still be leaving the kit when the process exits.
+    static Loop* loop = new Loop;
+    return *loop;
 }
 
 Loop::Loop()
@@ -171,11 +172,13 @@ void Loop::idle(uint64_t limit) {
 }
 
 bool Loop::advanceToNextWaitLocked(uint64_t limit) {
-    if (sleepingWorkersLocked() < workers_) {
+    const int running = workers_;
+    if (sleepingWorkersLocked() < running) {
         lock_.unlock();
         bool woken = backend().waitForWork(kWorkerGraceMs);
         lock_.lock();
-        if (woken) return true;
+        // A worker that ended just after the grace ran out has done what the caller waits for.
+        if (woken || workers_ < running) return true;
     }
     uint64_t next = limit;
     for (Sleeper* sleeper : sleepers_)

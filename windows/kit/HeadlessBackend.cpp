@@ -98,8 +98,9 @@ void HeadlessBackend::wake() {
 }
 
 HeadlessBackend& headless() {
-    static HeadlessBackend instance;
-    return instance;
+    // Never destroyed: a worker may still be waking the UI thread when the process exits.
+    static HeadlessBackend* instance = new HeadlessBackend;
+    return *instance;
 }
 
 } // namespace kit

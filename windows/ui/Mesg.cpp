@@ -35,6 +35,8 @@ TFormMesg::TFormMesg(const MessageCatalogue& catalogue, NoticeFlags& flags, Pend
 void TFormMesg::showProgress(const std::string& text, kit::Timer& timer) {
     LabMsg1.setCaption(text);
     spSkinGauge1.setProgress(0);
+    // One timer at a time: another one still running would move the same gauge.
+    stopTimers();
     timer.setEnabled(true);
     spSkinGauge1.setVisible(true);
     btnOK.setVisible(false);
@@ -142,11 +144,15 @@ void TFormMesg::FormShow() {
         host_.setSettingsWindowsEnabled(false);
 }
 
-void TFormMesg::FormClose() {
+void TFormMesg::stopTimers() {
     TimerProgress.setEnabled(false);
     TimerProgressFW.setEnabled(false);
     TimerProgressApply.setEnabled(false);
     TimerProgressConnect.setEnabled(false);
+}
+
+void TFormMesg::FormClose() {
+    stopTimers();
     const bool promptOn = host_.guestPromptOn();
     host_.setPopupEnabled(promptOn);
     host_.setGuestNotificationTimer(promptOn);

@@ -58,6 +58,7 @@ class TFormMesg : public kit::Form {
     void showProgress(const std::string& text, kit::Timer& timer);
 
   private:
+    void stopTimers();
     void advanceGauge();
     // Stops `timer` and leaves `text` with OK for the user.
     void finish(kit::Timer& timer, Msg text);

@@ -316,14 +316,14 @@ TEST_F(TransportTest, ExchangesFromSeveralThreadsNeverInterleave) {
         return ScriptedHttp::ok("lan_ip=10.0.0.1");
     });
     std::atomic<int> failures{0};
-    {
-        platform::Thread worker([&] {
-            for (int i = 0; i < 30; ++i)
-                if (!channel.sendCommand_GetLanIP()) ++failures;
-        });
+    // A kit worker, so that the virtual clock knows the UI thread may be waiting for it.
+    kit::startThread([&] {
         for (int i = 0; i < 30; ++i)
-            if (!channel.sendCommand_Version()) ++failures;
-    }
+            if (!channel.sendCommand_GetLanIP()) ++failures;
+    });
+    for (int i = 0; i < 30; ++i)
+        if (!channel.sendCommand_Version()) ++failures;
+    ASSERT_TRUE(kit::waitForWorkers());
     EXPECT_FALSE(overlapped);
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(http.requestCount(), 60u);

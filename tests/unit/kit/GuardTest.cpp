@@ -4,6 +4,7 @@
 #include "kit/EventLoop.h"
 #include "kit/Timer.h"
 
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,11 +14,15 @@ namespace {
 class GuardTest : public KitTest {
   protected:
     GuardTest() {
-        kit::setUnhandledExceptionReporter(
-            [this](const std::string& line) { reports.push_back(line); });
+        // Workers report from their own threads.
+        kit::setUnhandledExceptionReporter([this](const std::string& line) {
+            std::lock_guard<std::mutex> hold(reportsLock);
+            reports.push_back(line);
+        });
     }
     ~GuardTest() override { kit::setUnhandledExceptionReporter(nullptr); }
 
+    std::mutex reportsLock;
     std::vector<std::string> reports;
 };
 

@@ -1,11 +1,11 @@
 // The three notice dialogs under virtual time, with the rest of the utility faked.
 #include "FakeNoticeHost.h"
 #include "kit/EventLoop.h"
+#include "kit/KeyCodes.h"
 #include "kit/VirtualTime.h"
 #include "platform/RegistryData.h"
 #include "platform/Utf16.h"
 #include "platform/fake/FakeRegistry.h"
-#include "kit/KeyCodes.h"
 #include "ui/Mesg.h"
 #include "ui/Mesg2.h"
 #include "ui/Mesg3.h"
@@ -30,7 +30,11 @@ class NoticeDialogsTest : public ::testing::Test {
     bool called(const std::string& call) const {
         return std::find(host.calls.begin(), host.calls.end(), call) != host.calls.end();
     }
-    void tick(const kit::Timer& timer, int ticks = 1) { time.advance(timer.interval() * ticks); }
+    // Moves the clock to `ms` after `started`, the moment the notice under test was started.
+    void at(uint32_t ms) {
+        ASSERT_GE(started + ms, time.now());
+        time.advance(started + ms - time.now());
+    }
     void showMessage(const std::string& text) {
         mesg2.LabMsg1.setCaption(text);
         mesg2.show();
@@ -57,16 +61,22 @@ class NoticeDialogsTest : public ::testing::Test {
     ui::TFormMesg2 mesg2{catalogue, flags, pending, host, mesg, {registry, kKeyPath}};
     ui::TFormMesg3 mesg3{flags, pending, host};
     int hideSsidRuns = 0;
+    uint32_t started = 0;
 };
 
-TEST_F(NoticeDialogsTest, ConnectWaitHandsOverOnItsTwentyFirstTick) {
+// Times below are the notices' own figures in ms: the connect wait checks every 3 s and hands
+// over at 63 s, the reset gives up at 121.2 s, the firmware wait at 275.4 s (its 102nd tick).
+TEST_F(NoticeDialogsTest, ConnectWaitHandsOverToTheTroubleNoticeAfter63Seconds) {
     mesg.startConnectWait();
-    tick(mesg.TimerProgressConnect, 20);
+    at(30000);
+    EXPECT_EQ(mesg.spSkinGauge1.progress(), 50);
+    at(62999);
     EXPECT_TRUE(mesg.visible());
     EXPECT_EQ(mesg.spSkinGauge1.progress(), 100);
+    EXPECT_EQ(host.linkChecks, 20);
     EXPECT_FALSE(mesg3.visible());
 
-    tick(mesg.TimerProgressConnect);
+    at(63000);
     EXPECT_FALSE(mesg.visible());
     EXPECT_TRUE(mesg3.visible());
     EXPECT_TRUE(flags.connectionTrouble);
@@ -74,33 +84,53 @@ TEST_F(NoticeDialogsTest, ConnectWaitHandsOverOnItsTwentyFirstTick) {
     EXPECT_FALSE(mesg.TimerProgressConnect.enabled());
     EXPECT_EQ(hideSsidRuns, 0);
 
-    // The trouble notice keeps checking and carries out the request once the router is back.
+    // The trouble notice checks every 3 s and carries out the request once the router is back.
     host.linkUp = true;
-    tick(mesg3.TimerProgressConnect);
+    at(65999);
+    EXPECT_EQ(hideSsidRuns, 0);
+    at(66000);
     EXPECT_EQ(hideSsidRuns, 1);
     EXPECT_FALSE(mesg3.visible());
     EXPECT_FALSE(flags.connectionTrouble);
 }
 
-TEST_F(NoticeDialogsTest, LinkBackDuringTheConnectWaitCarriesOutThePendingAction) {
-    for (int returnsOnTick : {1, 20}) {
-        SCOPED_TRACE(returnsOnTick);
+TEST_F(NoticeDialogsTest, ConnectWaitStartedDuringAnApplyStillHandsOverAfter63Seconds) {
+    mesg.showProgress(catalogue.text(Msg::Mesg_Setting1), mesg.TimerProgressApply);
+    at(500);
+    started = time.now();
+    mesg.startConnectWait();
+    EXPECT_FALSE(mesg.TimerProgressApply.enabled());
+    at(62999);
+    EXPECT_FALSE(mesg3.visible());
+    at(63000);
+    EXPECT_TRUE(mesg3.visible());
+}
+
+TEST_F(NoticeDialogsTest, LinkBackDuringTheConnectWaitCarriesOutThePendingActionAtTheNextCheck) {
+    struct Case {
+        uint32_t linkBack, carriedOut;
+    };
+    for (const Case c : {Case{1, 3000}, Case{57500, 60000}}) {
+        SCOPED_TRACE(c.linkBack);
         hideSsidRuns = 0;
         host.linkUp = false;
+        started = time.now();
         mesg.startConnectWait();
-        tick(mesg.TimerProgressConnect, returnsOnTick - 1);
+        at(c.linkBack);
         host.linkUp = true;
-        tick(mesg.TimerProgressConnect);
+        at(c.carriedOut - 1);
+        EXPECT_EQ(hideSsidRuns, 0);
+        at(c.carriedOut);
         EXPECT_EQ(hideSsidRuns, 1);
         EXPECT_FALSE(mesg.visible());
         EXPECT_FALSE(mesg3.visible());
         EXPECT_TRUE(called("stopConnectPathwiseTimer"));
-        tick(mesg.TimerProgressConnect, 30);
+        at(c.carriedOut + 90000);
         EXPECT_EQ(hideSsidRuns, 1);
     }
 }
 
-TEST_F(NoticeDialogsTest, ResetSucceedsWhenTheRouterComesBack) {
+TEST_F(NoticeDialogsTest, ResetSucceedsAtTheFirstCheckAfterTheRouterComesBack) {
     startReset();
     EXPECT_TRUE(flags.resetInProgress);
     EXPECT_TRUE(called("sendResetDefault"));
@@ -110,15 +140,22 @@ TEST_F(NoticeDialogsTest, ResetSucceedsWhenTheRouterComesBack) {
     EXPECT_EQ(mesg.LabMsg1.caption(), "Resetting device.");
     EXPECT_FALSE(mesg.btnOK.visible());
 
+    // The router has left but its adapter is not back yet: the check at 30.6 s finds nothing.
+    at(30100);
     flags.routerGone = true;
     flags.deviceChangeCount = 2;
-    tick(mesg.TimerProgress); // the router has not been found yet
+    at(30599);
+    EXPECT_EQ(flags.deviceChangeCount, 2);
+    at(30600);
     EXPECT_EQ(flags.deviceChangeCount, 0);
     EXPECT_TRUE(mesg.TimerProgress.enabled());
 
+    at(31000);
     host.adapterFound = true;
     flags.deviceChangeCount = 2;
-    tick(mesg.TimerProgress);
+    at(31199);
+    EXPECT_EQ(mesg.LabMsg1.caption(), "Resetting device.");
+    at(31200);
     EXPECT_EQ(mesg.LabMsg1.caption(), "Device successfully reset to defaults.");
     EXPECT_FALSE(mesg.TimerProgress.enabled());
     EXPECT_TRUE(mesg.btnOK.visible());
@@ -127,12 +164,13 @@ TEST_F(NoticeDialogsTest, ResetSucceedsWhenTheRouterComesBack) {
     EXPECT_FALSE(flags.routerGone);
 }
 
-TEST_F(NoticeDialogsTest, ResetFailsOnItsTwoHundredSecondTick) {
+TEST_F(NoticeDialogsTest, ResetGivesUpAfter121Point2Seconds) {
     startReset();
-    tick(mesg.TimerProgress, 201);
+    at(121199);
     EXPECT_TRUE(mesg.TimerProgress.enabled());
+    EXPECT_EQ(mesg.LabMsg1.caption(), "Resetting device.");
     EXPECT_EQ(mesg.spSkinGauge1.progress(), 99);
-    tick(mesg.TimerProgress);
+    at(121200);
     EXPECT_EQ(mesg.LabMsg1.caption(), "Unable to reset device.");
     EXPECT_FALSE(mesg.TimerProgress.enabled());
     EXPECT_FALSE(flags.resetInProgress);
@@ -142,24 +180,29 @@ TEST_F(NoticeDialogsTest, ResetFailsOnItsTwoHundredSecondTick) {
 
 TEST_F(NoticeDialogsTest, FirmwareUploadEndsInSuccessOrFailure) {
     mesg.startFirmwareUpload();
+    at(100);
     flags.routerGone = true;
     flags.deviceChangeCount = 2;
     host.adapterFound = true;
-    tick(mesg.TimerProgressFW);
+    at(2699);
+    EXPECT_FALSE(called("showFirmwareVersion"));
+    at(2700);
     EXPECT_EQ(mesg.LabMsg1.caption(), "Firmware update complete.");
     EXPECT_TRUE(called("log TimerProgressFWTimer: GetAdapterInfo"));
     EXPECT_TRUE(called("showFirmwareVersion"));
     EXPECT_FALSE(mesg.TimerProgressFW.enabled());
     // Left open, the finished notice stays as it is.
-    tick(mesg.TimerProgressFW, 200);
+    at(600000);
     EXPECT_EQ(mesg.LabMsg1.caption(), "Firmware update complete.");
 
     mesg.close();
     host.adapterFound = false;
+    started = time.now();
     mesg.startFirmwareUpload();
-    tick(mesg.TimerProgressFW, 101);
+    at(275399);
     EXPECT_TRUE(mesg.TimerProgressFW.enabled());
-    tick(mesg.TimerProgressFW);
+    EXPECT_EQ(mesg.LabMsg1.caption(), "Updating...");
+    at(275400);
     EXPECT_EQ(mesg.LabMsg1.caption(), "Unable to update firmware.");
     EXPECT_FALSE(mesg.TimerProgressFW.enabled());
 }
@@ -180,7 +223,12 @@ TEST_F(NoticeDialogsTest, EscapeDuringAResetClosesTheNoticeAndStopsItsTimer) {
 TEST_F(NoticeDialogsTest, SettingProgressDisablesTheSettingsWindowsWhileShown) {
     mesg.showProgress(catalogue.text(Msg::Mesg_Setting1), mesg.TimerProgressApply);
     EXPECT_FALSE(host.settingsEnabled);
-    tick(mesg.TimerProgressApply, 150);
+    // One step every 100 ms, holding at 99 until the caller closes the notice.
+    at(1000);
+    EXPECT_EQ(mesg.spSkinGauge1.progress(), 10);
+    at(9900);
+    EXPECT_EQ(mesg.spSkinGauge1.progress(), 99);
+    at(15000);
     EXPECT_EQ(mesg.spSkinGauge1.progress(), 99);
     mesg.close();
     EXPECT_TRUE(host.settingsEnabled);
