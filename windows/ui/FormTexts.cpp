@@ -37,27 +37,35 @@ ControlTexts::Setter controlSetter(kit::Control& control, TargetKind kind) {
     return nullptr;
 }
 
-void bindTarget(ControlTexts& texts, kit::Form& form, const TextTarget& target) {
-    if (target.form != form.className()) return;
+// False when the target names this form but nothing on it can take the text.
+bool bindTarget(ControlTexts& texts, kit::Form& form, const TextTarget& target) {
+    if (target.form != form.className()) return true;
     if (target.control.empty()) {
         texts.bind(target.form, target.control, target.kind,
                    [&form](const std::string& text) { form.setCaption(text); });
-        return;
+        return true;
     }
     kit::Control* control = form.findControl(target.control);
-    if (!control) return;
-    if (auto setter = controlSetter(*control, target.kind))
-        texts.bind(target.form, target.control, target.kind, std::move(setter));
+    if (!control) return false;
+    auto setter = controlSetter(*control, target.kind);
+    if (!setter) return false;
+    texts.bind(target.form, target.control, target.kind, std::move(setter));
+    return true;
 }
 
 } // namespace
 
-void bindFormTexts(ControlTexts& texts, kit::Form& form) {
+std::vector<TextTarget> bindFormTexts(ControlTexts& texts, kit::Form& form) {
+    std::vector<TextTarget> unresolved;
+    const auto bind = [&](const TextTarget& target) {
+        if (!bindTarget(texts, form, target)) unresolved.push_back(target);
+    };
     for (const auto& key : textKeys())
         for (const auto& target : key.targets)
-            bindTarget(texts, form, target);
+            bind(target);
     for (const auto& caption : startupCaptions())
-        bindTarget(texts, form, caption.first);
+        bind(caption.first);
+    return unresolved;
 }
 
 } // namespace ui

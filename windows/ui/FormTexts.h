@@ -4,12 +4,16 @@
 // not controls of a form; their owner binds them with ControlTexts::bind.
 #include "ui/ControlTexts.h"
 
+#include <vector>
+
 namespace kit {
 class Form;
 }
 
 namespace ui {
 
-void bindFormTexts(ControlTexts& texts, kit::Form& form);
+// Returns the targets naming this form that it cannot take: no control of that name, or one
+// of a kind the target does not fit. A built window has none.
+std::vector<TextTarget> bindFormTexts(ControlTexts& texts, kit::Form& form);
 
 } // namespace ui

@@ -16,10 +16,11 @@ constexpr int kGaugeFull = 100;
 
 TFormMesg::TFormMesg(const MessageCatalogue& catalogue, NoticeFlags& flags, PendingActions& pending,
                      NoticeHost& host)
-    : kit::Form("TFormMesg"), LabMsg1(*this, "LabMsg1"), spSkinGauge1(*this, "spSkinGauge1"),
-      btnOK(*this, "btnOK"), TimerProgress(600), TimerProgressFW(2700), TimerProgressApply(100),
+    : kit::Form("TFormMesg"), TimerProgress(600), TimerProgressFW(2700), TimerProgressApply(100),
       TimerProgressConnect(3000), catalogue_(catalogue), flags_(flags), pending_(pending),
       host_(host) {
+    setCaption("Notice");
+    declareClientSize(240, 80);
     setKeyPreview(true);
     spSkinGauge1.setRange(0, 100);
     TimerProgress.onTimer = [this] { TimerProgressTimer(); };

@@ -44,9 +44,9 @@ class TFormMesg : public kit::Form {
     void btnOKClick();
     void FormKeyDown(int& key);
 
-    kit::Label LabMsg1;
-    kit::Gauge spSkinGauge1;
-    kit::Button btnOK;
+    kit::Label LabMsg1{*this, {"LabMsg1", {7, 7, 226, 30}}};
+    kit::Gauge spSkinGauge1{*this, {"spSkinGauge1", {7, 42, 226, 10}}};
+    kit::Button btnOK{*this, {"btnOK", {95, 60, 50, 14}, "OK"}};
     kit::Timer TimerProgress;
     kit::Timer TimerProgressFW;
     kit::Timer TimerProgressApply;

@@ -18,12 +18,10 @@ std::string connectionFailureText(const MessageCatalogue& catalogue, Msg failure
 TFormMesg2::TFormMesg2(const MessageCatalogue& catalogue, NoticeFlags& flags,
                        PendingActions& pending, NoticeHost& host, TFormMesg& progress,
                        Mesg2Services services)
-    : kit::Form("TFormMesg2"), LabMsg1(*this, "LabMsg1"), ImageOK(*this, "ImageOK"),
-      ImageConfirmation(*this, "ImageConfirmation"), ImageWarning(*this, "ImageWarning"),
-      ImageError(*this, "ImageError"), btnOK(*this, "btnOK"), btnYes(*this, "btnYes"),
-      btnNo(*this, "btnNo"), btnRetry(*this, "btnRetry"), btnClose(*this, "btnClose"),
-      CBDonotShow(*this, "CBDonotShow"), catalogue_(catalogue), flags_(flags), pending_(pending),
-      host_(host), progress_(progress), services_(std::move(services)) {
+    : kit::Form("TFormMesg2"), catalogue_(catalogue), flags_(flags), pending_(pending), host_(host),
+      progress_(progress), services_(std::move(services)) {
+    setCaption("Notice");
+    declareClientSize(240, 96);
     setKeyPreview(true);
     setKind(kMessageInformation);
     onShow = [this] { FormShow(); };

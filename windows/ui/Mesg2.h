@@ -60,17 +60,20 @@ class TFormMesg2 : public kit::Form {
     void btnRetryClick();
     void FormKeyDown(int& key);
 
-    kit::Label LabMsg1;
-    kit::Picture ImageOK;
-    kit::Picture ImageConfirmation;
-    kit::Picture ImageWarning;
-    kit::Picture ImageError;
-    kit::Button btnOK;
-    kit::Button btnYes;
-    kit::Button btnNo;
-    kit::Button btnRetry;
-    kit::Button btnClose;
-    kit::CheckBox CBDonotShow;
+    kit::Label LabMsg1{*this, {"LabMsg1", {36, 7, 197, 48}}};
+    // One icon at a time, all in one place.
+    kit::Picture ImageOK{*this, {"ImageOK", {7, 7, 22, 22}}};
+    kit::Picture ImageConfirmation{*this, {"ImageConfirmation", {7, 7, 22, 22}}};
+    kit::Picture ImageWarning{*this, {"ImageWarning", {7, 7, 22, 22}}};
+    kit::Picture ImageError{*this, {"ImageError", {7, 7, 22, 22}}};
+    // One button set at a time: OK, Yes and No, or Retry and Close.
+    kit::Button btnOK{*this, {"btnOK", {95, 76, 50, 14}, "OK"}};
+    kit::Button btnYes{*this, {"btnYes", {68, 76, 50, 14}, "Yes"}};
+    kit::Button btnNo{*this, {"btnNo", {122, 76, 50, 14}, "No"}};
+    kit::Button btnRetry{*this, {"btnRetry", {68, 76, 50, 14}, "Retry"}};
+    kit::Button btnClose{*this, {"btnClose", {122, 76, 50, 14}, "Close"}};
+    kit::CheckBox CBDonotShow{*this,
+                              {"CBDonotShow", {36, 60, 197, 10}, "Don't show this message again"}};
 
   private:
     bool shows(Msg entry) const;

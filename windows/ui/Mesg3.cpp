@@ -3,9 +3,10 @@
 namespace ui {
 
 TFormMesg3::TFormMesg3(NoticeFlags& flags, PendingActions& pending, NoticeHost& host)
-    : kit::Form("TFormMesg3"), LabMsg3_1(*this, "LabMsg3_1"), LabMsg3_2(*this, "LabMsg3_2"),
-      btnRetry(*this, "btnRetry"), btnClose(*this, "btnClose"), TimerProgressConnect(3000),
-      flags_(flags), pending_(pending), host_(host) {
+    : kit::Form("TFormMesg3"), TimerProgressConnect(3000), flags_(flags), pending_(pending),
+      host_(host) {
+    setCaption("Notice");
+    declareClientSize(240, 125);
     TimerProgressConnect.onTimer = [this] { TimerProgressConnectTimer(); };
     btnRetry.onClick = [this] { btnRetryClick(); };
     btnClose.onClick = [this] { btnCloseClick(); };

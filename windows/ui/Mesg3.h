@@ -21,10 +21,10 @@ class TFormMesg3 : public kit::Form {
     void FormShow();
     void FormClose();
 
-    kit::Label LabMsg3_1;
-    kit::Label LabMsg3_2;
-    kit::Button btnRetry;
-    kit::Button btnClose;
+    kit::Label LabMsg3_1{*this, {"LabMsg3_1", {7, 7, 226, 24}}};
+    kit::Label LabMsg3_2{*this, {"LabMsg3_2", {7, 34, 226, 66}}};
+    kit::Button btnRetry{*this, {"btnRetry", {68, 104, 50, 14}, "Retry"}};
+    kit::Button btnClose{*this, {"btnClose", {122, 104, 50, 14}, "Close"}};
     kit::Timer TimerProgressConnect;
 
   private:

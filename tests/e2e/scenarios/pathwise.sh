@@ -52,6 +52,18 @@ supervisor_dialog_appears() {
         drv text TFormAdministration btnOK >/dev/null
 }
 
+# The same dialog at 144 DPI: the layout in dialog units scales with the font.
+supervisor_dialog_at_144_dpi() {
+    app_stop
+    e2e_reg "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d 144
+    app_start || return 1
+    drv wait TFormAdministration 10000 && e2e_shot supervisor-dialog-144dpi
+    local code=$?
+    app_stop
+    e2e_reg "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d 96
+    return $code
+}
+
 wrong_code_refused() {
     need_dialog || return 1
     enter_code "$WRONG_CODE" || return 1
@@ -168,6 +180,7 @@ escape_during_slow_start_logs_out() {
 
 run_pathwise_scenarios() {
     scenario "the supervisor code dialog appears" supervisor_dialog_appears
+    scenario "the supervisor code dialog at 144 DPI" supervisor_dialog_at_144_dpi
     scenario "a wrong code shows SupervisorCode_Error2" wrong_code_refused
     scenario "the right code logs in" right_code_logs_in
     scenario "Enter on a focused Cancel is the dialog's OK and nothing else" \

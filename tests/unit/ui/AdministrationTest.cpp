@@ -1,6 +1,7 @@
 #include "ui/Administration.h"
 #include "ChannelFixture.h"
 #include "kit/EventLoop.h"
+#include "ui/FormTexts.h"
 
 namespace {
 
@@ -129,6 +130,15 @@ TEST_F(AdministrationTest, CancelAndEscapeEndTheUtility) {
     form.keyDown(escape);
     EXPECT_EQ(adminHost.exits, 2);
     EXPECT_EQ(http.requestCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdministrationTest, EveryTextTargetOfTheDialogResolvesToADeclaredControl) {
+    ui::ControlTexts texts;
+    EXPECT_TRUE(ui::bindFormTexts(texts, form).empty());
 }
 
 } // namespace

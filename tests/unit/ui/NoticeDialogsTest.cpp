@@ -6,6 +6,7 @@
 #include "platform/RegistryData.h"
 #include "platform/Utf16.h"
 #include "platform/fake/FakeRegistry.h"
+#include "ui/FormTexts.h"
 #include "ui/Mesg.h"
 #include "ui/Mesg2.h"
 #include "ui/Mesg3.h"
@@ -388,6 +389,28 @@ TEST_F(NoticeDialogsTest, KindShowsExactlyOneIcon) {
         EXPECT_EQ(shown, 1) << kind;
         EXPECT_EQ(mesg2.ImageOK.visible(), kind < 2 || kind > 4) << kind;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every key that names one of the built windows reaches a control declared on it.
+TEST_F(NoticeDialogsTest, EveryTextTargetOfTheBuiltWindowsResolvesToADeclaredControl) {
+    ui::ControlTexts texts;
+    for (kit::Form* form : std::initializer_list<kit::Form*>{&mesg, &mesg2, &mesg3}) {
+        std::vector<std::string> unresolved;
+        for (const ui::TextTarget& target : ui::bindFormTexts(texts, *form))
+            unresolved.push_back(target.control);
+        EXPECT_TRUE(unresolved.empty()) << form->className() << " lacks " << unresolved.size()
+                                        << " targets, the first: " << unresolved.front();
+    }
+}
+
+TEST_F(NoticeDialogsTest, ATargetNamingNoControlOfTheWindowIsReported) {
+    ui::ControlTexts texts;
+    kit::Form bare("TFormMesg3"); // the notice's class, none of its controls
+    EXPECT_FALSE(ui::bindFormTexts(texts, bare).empty());
 }
 
 } // namespace

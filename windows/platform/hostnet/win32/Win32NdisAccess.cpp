@@ -1,5 +1,7 @@
 #include "platform/hostnet/win32/Win32NdisAccess.h"
 
+#include "hostnet/ndis/W32N.h"
+
 namespace platform {
 
 namespace {
