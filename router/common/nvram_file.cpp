@@ -143,14 +143,14 @@ int nvram_set_int(const char* name, int value) {
     return nvram_set(name, text);
 }
 
-bool nvram_lock() {
+int nvram_lock(void) {
     char path[kPathMax];
-    if (t_held_lock >= 0 || !nvram_file_path(path, sizeof path)) return false;
+    if (t_held_lock >= 0 || !nvram_file_path(path, sizeof path)) return 0;
     t_held_lock = take_lock(path);
     return t_held_lock >= 0;
 }
 
-void nvram_unlock() {
+void nvram_unlock(void) {
     if (t_held_lock < 0) return;
     close(t_held_lock);
     t_held_lock = -1;

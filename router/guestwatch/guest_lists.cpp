@@ -6,7 +6,6 @@
 #include "kernel_message.h"
 #include "kernel_report.h"
 #include "nvram.h"
-#include "nvram_file.h"
 
 #include <stdio.h>
 #include <string.h>
