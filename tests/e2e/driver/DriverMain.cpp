@@ -9,6 +9,8 @@
 #include <iphlpapi.h>
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -243,6 +245,28 @@ int adaptersCommand(const Args&) {
     return 0;
 }
 
+// Starts a program through the shell, as the utility starts the router's setup program, and
+// waits for it to end.
+int runCommand(const Args& args) {
+    SHELLEXECUTEINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    info.lpFile = args[0].c_str();
+    info.lpParameters = args.size() > 1 ? args[1].c_str() : nullptr;
+    info.nShow = SW_SHOWNORMAL;
+    if (!ShellExecuteExW(&info) || !info.hProcess) {
+        complain(L"cannot start " + args[0]);
+        return 1;
+    }
+    DWORD code = 1;
+    bool ended = WaitForSingleObject(info.hProcess, timeoutArg(args, 2)) == WAIT_OBJECT_0 &&
+                 GetExitCodeProcess(info.hProcess, &code);
+    CloseHandle(info.hProcess);
+    if (!ended) complain(args[0] + L" did not end");
+    print(std::to_wstring(code));
+    return ended && code == 0 ? 0 : 1;
+}
+
 struct Command {
     size_t minArgs;
     const wchar_t* usage;
@@ -277,6 +301,9 @@ const std::map<std::wstring, Command>& commands() {
         {L"close", {1, L"FORM: asks the window to close", closeCommand}},
         {L"windows", {0, L": prints every top-level window", windowsCommand}},
         {L"adapters", {0, L": prints the network adapters", adaptersCommand}},
+        {L"run",
+         {1, L"FILE [PARAMETERS [MS]]: starts FILE through the shell, waits, prints its exit code",
+          runCommand}},
     };
     return table;
 }
