@@ -53,11 +53,13 @@ e2e_log "network, display $E2E_X and a fresh prefix ready in $((SECONDS - start)
 . "$here/scenarios/probe.sh"
 . "$here/scenarios/pathwise.sh"
 . "$here/scenarios/installer.sh"
+. "$here/scenarios/languages.sh"
 run_probe_scenarios
 if [ -z "$E2E_APP" ] || [ -z "$E2E_ROUTERSIM" ]; then
     results+=("FAIL  Pathwise.exe ($x64) or routersim ($native) is not built")
     failed=1
 elif e2e_start_routersim "$E2E_ROUTERSIM"; then
+    run_language_scenarios
     run_pathwise_scenarios
 else
     results+=("FAIL  routersim did not start (see $E2E_WORK/routersim.err)")

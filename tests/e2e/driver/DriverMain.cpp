@@ -9,6 +9,7 @@
 #include <iphlpapi.h>
 #include <windows.h>
 
+#include <sddl.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -245,6 +246,48 @@ int adaptersCommand(const Args&) {
     return 0;
 }
 
+// The access list of a key under HKEY_LOCAL_MACHINE (this program's registry view): a line
+// "allow|deny SID MASK" per entry.
+int keyAccessCommand(const Args& args) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, args[0].c_str(), 0, READ_CONTROL, &key) !=
+        ERROR_SUCCESS) {
+        complain(L"cannot open " + args[0]);
+        return 1;
+    }
+    DWORD size = 0;
+    RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, nullptr, &size);
+    std::vector<unsigned char> descriptor(size ? size : 1);
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL acl = nullptr;
+    bool read = RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor.data(), &size) ==
+                    ERROR_SUCCESS &&
+                GetSecurityDescriptorDacl(descriptor.data(), &present, &acl, &defaulted) &&
+                present && acl;
+    RegCloseKey(key);
+    if (!read) {
+        complain(L"cannot read the access list of " + args[0]);
+        return 1;
+    }
+    for (DWORD i = 0; i < acl->AceCount; ++i) {
+        void* entry = nullptr;
+        if (!GetAce(acl, i, &entry)) continue;
+        auto* header = static_cast<ACE_HEADER*>(entry);
+        if (header->AceType != ACCESS_ALLOWED_ACE_TYPE && header->AceType != ACCESS_DENIED_ACE_TYPE)
+            continue;
+        // Both kinds share the layout: header, mask, SID.
+        auto* ace = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+        LPWSTR sid = nullptr;
+        if (!ConvertSidToStringSidW(&ace->SidStart, &sid)) continue;
+        wchar_t mask[16];
+        swprintf(mask, 16, L"0x%08lx", static_cast<unsigned long>(ace->Mask));
+        print(std::wstring(header->AceType == ACCESS_ALLOWED_ACE_TYPE ? L"allow " : L"deny ") +
+              sid + L" " + mask);
+        LocalFree(sid);
+    }
+    return 0;
+}
+
 // Starts a program through the shell, as the utility starts the router's setup program, and
 // waits for it to end.
 int runCommand(const Args& args) {
@@ -301,6 +344,7 @@ const std::map<std::wstring, Command>& commands() {
         {L"close", {1, L"FORM: asks the window to close", closeCommand}},
         {L"windows", {0, L": prints every top-level window", windowsCommand}},
         {L"adapters", {0, L": prints the network adapters", adaptersCommand}},
+        {L"keyaccess", {1, L"KEY: prints the access list of HKLM\\KEY", keyAccessCommand}},
         {L"run",
          {1, L"FILE [PARAMETERS [MS]]: starts FILE through the shell, waits, prints its exit code",
           runCommand}},

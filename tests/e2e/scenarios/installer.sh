@@ -52,6 +52,11 @@ setup_installs_silently() {
         setup_reg_value "$SETUP_KEY" Version 64 | grep -qE '^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$' &&
         setup_reg_value "$SETUP_KEY" CompatibleVersion 64 | grep -qE '^[0-9]+(\.[0-9]+){3}$' ||
         { e2e_log "the settings key lacks its values"; return 1; }
+    # The users may read and set values (the utility runs unelevated), nothing more.
+    local users
+    users=$(drv keyaccess "$E2E_SETTINGS_KEY" | tr -d '\r' | grep ' S-1-5-32-545 ')
+    [ "$users" = "allow S-1-5-32-545 0x0002001b" ] ||
+        { e2e_log "the users' access to the settings key is \"$users\""; return 1; }
     if setup_key_exists "$SETUP_KEY" 32; then
         e2e_log "the settings key is in the 32-bit view too"
         return 1
@@ -126,6 +131,9 @@ run_installer_scenarios() {
     local shared_prefix=$E2E_PREFIX
     E2E_PREFIX=$(mktemp -d /tmp/pwe2e-setup.XXXXXX)/prefix
     if e2e_wine wineboot --init >"$E2E_WORK/wineboot-setup.log" 2>&1; then
+        # Wine keeps a key's access list only while its server runs: one that stays till the end.
+        e2e_wine "$E2E_WINESERVER" -w 2>/dev/null
+        e2e_wine "$E2E_WINESERVER" -p >/dev/null 2>&1 &
         e2e_reg 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
         e2e_reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768
         scenario "PathwiseSetup.exe /S installs into a fresh prefix (64-bit view)" setup_installs_silently

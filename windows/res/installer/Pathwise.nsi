@@ -131,6 +131,29 @@ Function un.onInit
     !insertmacro USE_PRODUCT_REGISTRY_VIEW
 FunctionEnd
 
+; The utility runs as the user who logs on (no elevation prompt at every logon) and writes a few
+; values under the machine's key (ReadDisconnectInfo, AlreadySendWlProfile, AlertSendWlProfile):
+; the key gets its own access list, full access for the system and the administrators, and
+; read and set-value (not more) for the users.
+!define SETTINGS_KEY_ACCESS "D:P(A;CI;KA;;;SY)(A;CI;KA;;;BA)(A;CI;0x2001b;;;BU)"
+Function LetUsersWriteSettings
+    System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w "${SETTINGS_KEY_ACCESS}", i 1, *p .r1, p 0) i .r0'
+    ${If} $0 = 0
+        DetailPrint "The settings key's access list cannot be built."
+        Return
+    ${EndIf}
+    ; HKEY_LOCAL_MACHINE, sign-extended as a handle; WRITE_DAC.
+    System::Call 'advapi32::RegOpenKeyExW(p -2147483646, w "${SETTINGS_KEY}", i 0, i 0x40000, *p .r2) i .r0'
+    ${If} $0 = 0
+        System::Call 'advapi32::RegSetKeySecurity(p r2, i 4, p r1) i .r0'
+        System::Call 'advapi32::RegCloseKey(p r2)'
+    ${EndIf}
+    ${If} $0 <> 0
+        DetailPrint "The users cannot be given write access to the settings key (error $0)."
+    ${EndIf}
+    System::Call 'kernel32::LocalFree(p r1)'
+FunctionEnd
+
 Function LanguagePageShow
     !insertmacro MUI_HEADER_TEXT "$(LanguageTitle)" "$(LanguageSubtitle)"
     nsDialogs::Create 1018
@@ -161,6 +184,7 @@ Section "Pathwise"
     WriteRegStr HKLM "${SETTINGS_KEY}" "Version" "${VERSION}"
     WriteRegStr HKLM "${SETTINGS_KEY}" "CompatibleVersion" "${VERSION}"
     WriteRegStr HKLM "${RUN_KEY}" "${PRODUCT}" '"$INSTDIR\Pathwise.exe"'
+    Call LetUsersWriteSettings
 
     SetShellVarContext all
     CreateDirectory "$SMPROGRAMS\${PRODUCT}"
