@@ -89,7 +89,7 @@ e2e_reg() { e2e_wine reg add "$@" /f >/dev/null 2>&1; }
 
 # Wine draws the dialog font's missing scripts with linked fonts: Japanese, Chinese and Korean,
 # and Thai, from the Debian font packages that scripts/setup installs.
-E2E_LINKED_FONTS='ipag.ttf,IPAGothic\0wqy-microhei.ttc,WenQuanYi Micro Hei\0Loma.ttf,Loma'
+E2E_LINKED_FONTS='ipagp.ttf,IPAPGothic\0wqy-microhei.ttc,WenQuanYi Micro Hei\0Loma.ttf,Loma'
 e2e_link_fonts() {
     local face
     for face in Tahoma "Microsoft Sans Serif" "MS Shell Dlg" "MS Shell Dlg 2"; do

@@ -101,9 +101,8 @@ FunctionEnd
 !endif
 !macroend
 
-Function .onInit
-    !insertmacro USE_PRODUCT_REGISTRY_VIEW
-    ; InstallDirRegKey keeps AppPath's trailing backslash.
+; The folder without a trailing backslash: AppPath, which the directory page starts from, has one.
+Function TrimInstallFolder
     ${Do}
         StrCpy $0 $INSTDIR "" -1
         ${If} $0 != "\"
@@ -111,6 +110,11 @@ Function .onInit
         ${EndIf}
         StrCpy $INSTDIR $INSTDIR -1
     ${Loop}
+FunctionEnd
+
+Function .onInit
+    !insertmacro USE_PRODUCT_REGISTRY_VIEW
+    Call TrimInstallFolder
     ${GetParameters} $0
     ClearErrors
     ${GetOptions} $0 "/z" $1
@@ -170,6 +174,7 @@ Function LanguagePageLeave
 FunctionEnd
 
 Section "Pathwise"
+    Call TrimInstallFolder
     Call CloseRunningUtility
     SetOutPath "$INSTDIR"
     File "${STAGE}\Pathwise.exe"
