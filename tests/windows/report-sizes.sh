@@ -16,7 +16,7 @@ objdump=$(command -v x86_64-w64-mingw32-objdump || command -v i686-w64-mingw32-o
 
 report() { # build file goal
     local binary
-    binary=$(find "$1" -name "$2" -type f -not -path '*/_CPack_Packages/*' -print -quit)
+    binary=$(find "$1" -name "$2" -type f -print -quit)
     if [ -z "$binary" ]; then
         printf '  %-18s not built in %s\n' "$2" "$1"
         status=1
