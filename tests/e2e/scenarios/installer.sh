@@ -40,7 +40,8 @@ setup_start_from_run_entry() {
 
 setup_installs_silently() {
     local code
-    code=$(drv run "$(windows_path "$E2E_SETUP")" /S 120000 | tr -d '\r')
+    # On a Brazilian Portuguese system, which the language default tells from Portuguese.
+    code=$(LC_ALL=pt_BR.UTF-8 drv run "$(windows_path "$E2E_SETUP")" /S 120000 | tr -d '\r')
     [ "$code" = 0 ] || { e2e_log "PathwiseSetup.exe /S ended with $code"; return 1; }
     local file
     for file in Pathwise.exe NORVANEW32N.DLL Linkdesk.txt Readme.txt Uninstall.exe; do
@@ -48,7 +49,7 @@ setup_installs_silently() {
     done
     # The settings key in the 64-bit view, and nothing in the 32-bit one.
     setup_expect_value "$SETUP_KEY" AppPath "$SETUP_DIR_WIN\\" &&
-        setup_expect_value "$SETUP_KEY" Language English &&
+        setup_expect_value "$SETUP_KEY" Language Brazilian &&
         setup_reg_value "$SETUP_KEY" Version 64 | grep -qE '^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$' &&
         setup_reg_value "$SETUP_KEY" CompatibleVersion 64 | grep -qE '^[0-9]+(\.[0-9]+){3}$' ||
         { e2e_log "the settings key lacks its values"; return 1; }
