@@ -22,6 +22,7 @@ E2E_DRIVER=$(find_built "$x64" e2e-driver.exe)
 E2E_PROBE=$(find_built "$x64" e2e-probe.exe)
 E2E_APP=$(find_built "$x64" Pathwise.exe)
 E2E_ROUTERSIM=$(find_built "$native" routersim)
+E2E_SETUP=$(find_built "$x64" PathwiseSetup.exe)
 [ -n "$E2E_DRIVER" ] || { echo "e2e: e2e-driver.exe is not built in $x64"; exit 1; }
 
 E2E_WORK=$x64/e2e-results
@@ -51,16 +52,20 @@ e2e_log "network, display $E2E_X and a fresh prefix ready in $((SECONDS - start)
 
 . "$here/scenarios/probe.sh"
 . "$here/scenarios/pathwise.sh"
+. "$here/scenarios/installer.sh"
+. "$here/scenarios/languages.sh"
 run_probe_scenarios
 if [ -z "$E2E_APP" ] || [ -z "$E2E_ROUTERSIM" ]; then
     results+=("FAIL  Pathwise.exe ($x64) or routersim ($native) is not built")
     failed=1
 elif e2e_start_routersim "$E2E_ROUTERSIM"; then
+    run_language_scenarios
     run_pathwise_scenarios
 else
     results+=("FAIL  routersim did not start (see $E2E_WORK/routersim.err)")
     failed=1
 fi
+run_installer_scenarios
 
 echo
 printf '%s\n' "${results[@]}"

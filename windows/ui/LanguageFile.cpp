@@ -2,9 +2,9 @@
 
 #include "ui/LanguageFileLines.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "platform/Utf16.h"
+
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -12,11 +12,27 @@ namespace ui {
 
 namespace {
 
+// C streams rather than iostreams: these would add half a megabyte of locale code to the
+// program.
+std::FILE* openForReading(const std::string& path) {
+#ifdef _WIN32
+    const std::u16string wide = platform::utf8ToUtf16(path);
+    return _wfopen(reinterpret_cast<const wchar_t*>(wide.c_str()), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
 std::optional<std::vector<uint8_t>> readBytes(const std::string& path) {
-    std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
+    std::FILE* file = openForReading(path);
     if (!file) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file),
-                                std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[4096];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    std::fclose(file);
+    return bytes;
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) {

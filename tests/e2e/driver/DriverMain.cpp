@@ -9,6 +9,9 @@
 #include <iphlpapi.h>
 #include <windows.h>
 
+#include <sddl.h>
+#include <shellapi.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -256,6 +259,70 @@ int adaptersCommand(const Args&) {
     return 0;
 }
 
+// The access list of a key under HKEY_LOCAL_MACHINE (this program's registry view): a line
+// "allow|deny SID MASK" per entry.
+int keyAccessCommand(const Args& args) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, args[0].c_str(), 0, READ_CONTROL, &key) !=
+        ERROR_SUCCESS) {
+        complain(L"cannot open " + args[0]);
+        return 1;
+    }
+    DWORD size = 0;
+    RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, nullptr, &size);
+    std::vector<unsigned char> descriptor(size ? size : 1);
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL acl = nullptr;
+    bool read = RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor.data(), &size) ==
+                    ERROR_SUCCESS &&
+                GetSecurityDescriptorDacl(descriptor.data(), &present, &acl, &defaulted) &&
+                present && acl;
+    RegCloseKey(key);
+    if (!read) {
+        complain(L"cannot read the access list of " + args[0]);
+        return 1;
+    }
+    for (DWORD i = 0; i < acl->AceCount; ++i) {
+        void* entry = nullptr;
+        if (!GetAce(acl, i, &entry)) continue;
+        auto* header = static_cast<ACE_HEADER*>(entry);
+        if (header->AceType != ACCESS_ALLOWED_ACE_TYPE && header->AceType != ACCESS_DENIED_ACE_TYPE)
+            continue;
+        // Both kinds share the layout: header, mask, SID.
+        auto* ace = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+        LPWSTR sid = nullptr;
+        if (!ConvertSidToStringSidW(&ace->SidStart, &sid)) continue;
+        wchar_t mask[16];
+        swprintf(mask, 16, L"0x%08lx", static_cast<unsigned long>(ace->Mask));
+        print(std::wstring(header->AceType == ACCESS_ALLOWED_ACE_TYPE ? L"allow " : L"deny ") +
+              sid + L" " + mask);
+        LocalFree(sid);
+    }
+    return 0;
+}
+
+// Starts a program through the shell, as the utility starts the router's setup program, and
+// waits for it to end.
+int runCommand(const Args& args) {
+    SHELLEXECUTEINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    info.lpFile = args[0].c_str();
+    info.lpParameters = args.size() > 1 ? args[1].c_str() : nullptr;
+    info.nShow = SW_SHOWNORMAL;
+    if (!ShellExecuteExW(&info) || !info.hProcess) {
+        complain(L"cannot start " + args[0]);
+        return 1;
+    }
+    DWORD code = 1;
+    bool ended = WaitForSingleObject(info.hProcess, timeoutArg(args, 2)) == WAIT_OBJECT_0 &&
+                 GetExitCodeProcess(info.hProcess, &code);
+    CloseHandle(info.hProcess);
+    if (!ended) complain(args[0] + L" did not end");
+    print(std::to_wstring(code));
+    return ended && code == 0 ? 0 : 1;
+}
+
 struct Command {
     size_t minArgs;
     const wchar_t* usage;
@@ -291,6 +358,10 @@ const std::map<std::wstring, Command>& commands() {
         {L"close", {1, L"FORM: asks the window to close", closeCommand}},
         {L"windows", {0, L": prints every top-level window", windowsCommand}},
         {L"adapters", {0, L": prints the network adapters", adaptersCommand}},
+        {L"keyaccess", {1, L"KEY: prints the access list of HKLM\\KEY", keyAccessCommand}},
+        {L"run",
+         {1, L"FILE [PARAMETERS [MS]]: starts FILE through the shell, waits, prints its exit code",
+          runCommand}},
     };
     return table;
 }

@@ -87,12 +87,24 @@ e2e_wine() {
 
 e2e_reg() { e2e_wine reg add "$@" /f >/dev/null 2>&1; }
 
+# Wine draws the dialog font's missing scripts with linked fonts: Japanese, Chinese and Korean,
+# and Thai, from the Debian font packages that scripts/setup installs.
+E2E_LINKED_FONTS='ipagp.ttf,IPAPGothic\0wqy-microhei.ttc,WenQuanYi Micro Hei\0Loma.ttf,Loma'
+e2e_link_fonts() {
+    local face
+    for face in Tahoma "Microsoft Sans Serif" "MS Shell Dlg" "MS Shell Dlg 2"; do
+        e2e_reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+            /v "$face" /t REG_MULTI_SZ /d "$E2E_LINKED_FONTS"
+    done
+}
+
 e2e_setup_prefix() {
     local start=$SECONDS
     e2e_wine wineboot --init >"$E2E_WORK/wineboot.log" 2>&1 || return 1
     # A virtual desktop: windows close without the window manager's time-out, and it has a tray.
     e2e_reg 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
     e2e_reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768
+    e2e_link_fonts
     # The computer's side of the pair is the router's USB network function.
     e2e_reg "$E2E_NET_CLASS_KEY\\0000" /v NetCfgInstanceId /d "$(e2e_adapter_guid)"
     e2e_reg "$E2E_NET_CLASS_KEY\\0000" /v ComponentId /d "$E2E_HARDWARE_ID"

@@ -24,16 +24,29 @@ TEST(NdisRequestRecord, LayoutMatchesTheLibraryInterface) {
 TEST(NdisDeviceLink, MapsTheNdisNameToTheDeviceLink) {
     const struct {
         const char* ndisName;
-        const char* link;
+        const char* link; // nullptr: refused
     } cases[] = {
         {"\\Device\\{8F0B1D1E-0000-4E65-7444-657600000001}",
          "\\\\.\\{8F0B1D1E-0000-4E65-7444-657600000001}"},
         {"{ABC}", "\\\\.\\{ABC}"},
-        {"\\Device\\", ""},
-        {"", ""},
+        {"\\Dev{ABC}", "\\\\.\\\\Dev{ABC}"},
+        {"\\Device\\", nullptr},
+        {"", nullptr},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(w32n::deviceLinkFor(c.ndisName), c.link) << c.ndisName;
+    for (const auto& c : cases) {
+        char link[64] = "untouched";
+        const bool made = w32n::deviceLinkFor(c.ndisName, link, sizeof link);
+        EXPECT_EQ(made, c.link != nullptr) << c.ndisName;
+        if (c.link) EXPECT_STREQ(link, c.link) << c.ndisName;
+    }
+}
+
+TEST(NdisDeviceLink, RefusesALinkThatDoesNotFitTheBuffer) {
+    char link[10] = {};
+    EXPECT_TRUE(w32n::deviceLinkFor("\\Device\\{ABC}", link, sizeof link)); // 9 + terminator
+    EXPECT_STREQ(link, "\\\\.\\{ABC}");
+    char shorter[9] = {};
+    EXPECT_FALSE(w32n::deviceLinkFor("\\Device\\{ABC}", shorter, sizeof shorter));
 }
 
 struct DriverCall {

@@ -10,12 +10,26 @@ const uint32_t kErrorInvalidFunction = 1;
 const uint32_t kErrorIoPending = 997;
 } // namespace
 
-std::string deviceLinkFor(const std::string& ndisDeviceName) {
-    std::string name = ndisDeviceName;
-    const std::string prefix = kNdisPrefix;
-    if (name.compare(0, prefix.size(), prefix) == 0) name.erase(0, prefix.size());
-    if (name.empty()) return std::string();
-    return "\\\\.\\" + name;
+bool deviceLinkFor(const char* ndisDeviceName, char* link, size_t capacity) {
+    const char* name = ndisDeviceName;
+    const char* prefix = kNdisPrefix;
+    while (*prefix && *name == *prefix) {
+        ++name;
+        ++prefix;
+    }
+    if (*prefix) name = ndisDeviceName; // not prefixed: the name is the link's tail as it is
+    if (!*name) return false;
+    const char kLinkPrefix[] = "\\\\.\\";
+    const char* const parts[] = {kLinkPrefix, name};
+    size_t length = 0;
+    for (const char* part : parts) {
+        for (; *part; ++part) {
+            if (length + 1 >= capacity) return false;
+            link[length++] = *part;
+        }
+    }
+    link[length] = '\0';
+    return true;
 }
 
 uint32_t ndisStatusFor(uint32_t win32Error) {
@@ -35,7 +49,7 @@ uint32_t ndisStatusFor(uint32_t win32Error) {
     }
 }
 
-uint32_t runRequest(W32N_REQUEST* request, const QueryDriver& queryDriver) {
+uint32_t runRequest(W32N_REQUEST* request, QueryDriver queryDriver, void* context) {
     if (!request) return kInvalidParameter;
     request->bytesWritten = 0;
     request->bytesNeeded = 0;
@@ -49,7 +63,7 @@ uint32_t runRequest(W32N_REQUEST* request, const QueryDriver& queryDriver) {
     }
     uint32_t written = 0;
     const uint32_t error =
-        queryDriver(request->oid, request->buffer, request->bufferLength, written);
+        queryDriver(context, request->oid, request->buffer, request->bufferLength, written);
     request->status = ndisStatusFor(error);
     if (error == 0)
         request->bytesWritten = written > request->bufferLength ? request->bufferLength : written;

@@ -4,8 +4,6 @@
 #include "kit/Memo.h"
 #include "platform/win32/WideText.h"
 
-#include <sstream>
-
 namespace kit {
 namespace win32 {
 
@@ -20,13 +18,17 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
+// By hand rather than with a string stream, which would pull the locale code into the program.
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
-    std::string line;
-    std::istringstream in(text);
-    while (std::getline(in, line)) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
+        start = end + 1;
     }
     return lines;
 }

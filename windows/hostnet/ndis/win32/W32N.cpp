@@ -43,11 +43,11 @@ extern "C" {
 
 HANDLE W32N_CALL W32N_OpenAdapterA(LPCSTR deviceName) {
     if (!deviceName) return INVALID_HANDLE_VALUE;
-    const std::string link = w32n::deviceLinkFor(deviceName);
-    if (link.empty()) return INVALID_HANDLE_VALUE;
+    char link[MAX_PATH];
+    if (!w32n::deviceLinkFor(deviceName, link, sizeof link)) return INVALID_HANDLE_VALUE;
     // No access rights are asked for: the statistics query needs none, and it keeps
     // unprivileged users able to ask.
-    return CreateFileA(link.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+    return CreateFileA(link, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                        FILE_FLAG_OVERLAPPED, nullptr);
 }
 

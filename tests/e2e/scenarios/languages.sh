@@ -1,0 +1,50 @@
+# The supervisor code dialog and the wrong-code notice in other languages, with a screenshot of
+# each: the texts on screen are those of the language's section, and the screenshots show
+# whether Wine draws the script (the prefix links fonts for Japanese, Chinese, Korean and Thai).
+# Uses the helpers of pathwise.sh.
+
+LANGUAGE_SOURCES=$here/../../windows/res/lang
+
+# The value of a key in a language's source file.
+section_text() { # file key
+    grep -m1 "^$2=" "$1" | cut -d= -f2- | tr -d '\r'
+}
+
+shown_text() { # form control
+    drv text "$1" "$2" | tr -d '\r'
+}
+
+LANGUAGE_NAME=
+language_shown() {
+    local name=$LANGUAGE_NAME file
+    file=$LANGUAGE_SOURCES/$(tr 'A-Z' 'a-z' <<<"$name").txt
+    local caption notice
+    caption=$(section_text "$file" 'LabAdministrationMsg->Caption')
+    notice=$(section_text "$file" SupervisorCode_Error2)
+    [ -n "$caption" ] && [ -n "$notice" ] || { e2e_log "$file lacks the texts"; return 1; }
+
+    e2e_reg "HKLM\\$E2E_SETTINGS_KEY" /v Language /d "$name"
+    app_start || return 1
+    [ "$(shown_text TFormAdministration LabAdministrationMsg)" = "$caption" ] ||
+        { e2e_log "the code dialog does not show the $name text"; return 1; }
+    e2e_shot "supervisor-dialog-$name"
+    enter_code "$WRONG_CODE" && drv wait TFormMesg2 20000 || return 1
+    [[ "$(shown_text TFormMesg2 LabMsg1)" == *"$notice"* ]] ||
+        { e2e_log "the notice does not show the $name text"; return 1; }
+    e2e_shot "notice-$name"
+    drv click TFormMesg2 btnOK
+    app_stop
+}
+
+run_language_scenarios() {
+    local name
+    for name in German Japanese Russian Thai; do
+        if [ ! -f "$LANGUAGE_SOURCES/$(tr 'A-Z' 'a-z' <<<"$name").txt" ]; then
+            e2e_log "no $name section in the language file: no screenshots in $name"
+            continue
+        fi
+        LANGUAGE_NAME=$name
+        scenario "the code dialog and a notice in $name" language_shown
+    done
+    e2e_wine reg delete "HKLM\\$E2E_SETTINGS_KEY" /v Language /f >/dev/null 2>&1
+}
