@@ -1,6 +1,7 @@
 #pragma once
 // What the program gets from the system it runs on: the Win32 set in Pathwise.exe, fakes in
 // tests and in the headless run.
+#include "kit/MessageHook.h"
 #include "platform/HttpClient.h"
 #include "platform/Services.h"
 #include "platform/hostnet/HostNetServices.h"
@@ -14,9 +15,7 @@ namespace kit {
 class Form;
 }
 
-// A window message the kit does not handle itself; true when it was handled.
-using MessageHook =
-    std::function<bool(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result)>;
+using kit::MessageHook;
 
 struct AppEnvironment {
     platform::Services services;

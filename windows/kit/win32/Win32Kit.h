@@ -1,6 +1,7 @@
 #pragma once
 // What the application asks of the Win32 backend: install it, hand the main form the window
 // messages the kit does not handle itself, and say which icon shows an image index.
+#include "kit/MessageHook.h"
 #include <windows.h>
 
 #include <cstdint>
@@ -18,11 +19,6 @@ namespace win32 {
 // `instance` is the application's icon (window classes and the tray icon by default).
 void install(HINSTANCE instance);
 
-// Sees every message of the form's window before the kit does; returning true ends the
-// message with `result`. The main form uses it for registered messages, WM_QUERYENDSESSION
-// and WM_DEVICECHANGE.
-using MessageHook =
-    std::function<bool(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result)>;
 void setMessageHook(Form& form, MessageHook hook);
 
 // The icon that shows image `index` of a control (tray icon, picture, list view row); null
