@@ -38,6 +38,26 @@ probe_messages_and_modal() {
         drv dump TFormProbe | head -1 | grep -q 'enabled=1'
 }
 
+# Fills a list view with 64 rows of 6 cells, cell by cell in one batch, and prints the UI time
+# the probe measured. The figure is printed, not judged; the rows must all be there.
+probe_list_fill() {
+    drv click TFormProbe btnFill && drv contains TFormProbe LabFill " ms" 10000 || return 1
+    local rows last times fill paint
+    rows=$(drv rows TFormProbe ListViewFill | tr -d '\r')
+    last=$(printf '63.%s\t' 0 1 2 3 4 5)
+    if [ "$(printf '%s\n' "$rows" | wc -l)" != 64 ] ||
+        [ "$(printf '%s\n' "$rows" | tail -1)" != "${last%$'\t'}" ]; then
+        e2e_log "the list view shows $(printf '%s\n' "$rows" | wc -l) rows, the last:" \
+            "$(printf '%s\n' "$rows" | tail -1)"
+        return 1
+    fi
+    times=$(drv text TFormProbe LabFill | tr -d '\r')
+    fill=$(printf '%s' "$times" | sed -n 's/^fill \([0-9.]*\) ms.*/\1/p')
+    paint=$(printf '%s' "$times" | sed -n 's/.*paint \([0-9.]*\) ms$/\1/p')
+    echo "list fill 64x6: $fill ms (goal under 30 ms; the paint after it: $paint ms)"
+    e2e_shot probe-list-fill
+}
+
 probe_close() {
     drv close TFormProbe && e2e_poll 10 sh -c "! kill -0 $E2E_PROBE_PID 2>/dev/null"
 }
@@ -50,5 +70,6 @@ run_probe_scenarios() {
     fi
     scenario "probe: the driver finds, types and clicks; input reaches the model" probe_controls
     scenario "probe: message hook, modal dialog disables its owner" probe_messages_and_modal
+    scenario "probe: a list view fills 64 rows in one batch" probe_list_fill
     scenario "probe: closing the main form ends the program" probe_close
 }
