@@ -200,8 +200,16 @@ TEST_F(ListViewChangeTest, EachChangeNamesOnlyWhatChanged) {
              l.setItem(0, kit::ListItem{"z", {"1", "2"}, -1, false, 0});
          },
          {"row 0"}},
-        {"append", [](kit::ListView& l) { l.addItem(kit::ListItem{"delta", {}}); }, {"insert 3"}},
-        {"insert", [](kit::ListView& l) { l.insertItem(1, kit::ListItem{"a2", {}}); }, {"insert 1"}},
+        {"append",
+         [](kit::ListView& l) {
+             l.addItem(kit::ListItem{"delta", {}});
+         },
+         {"insert 3"}},
+        {"insert",
+         [](kit::ListView& l) {
+             l.insertItem(1, kit::ListItem{"a2", {}});
+         },
+         {"insert 1"}},
         {"remove", [](kit::ListView& l) { l.removeItem(0); }, {"remove 0"}},
         {"select moves",
          [](kit::ListView& l) {
@@ -215,7 +223,11 @@ TEST_F(ListViewChangeTest, EachChangeNamesOnlyWhatChanged) {
              l.setItemFocused(-1);
          },
          {"state 1", "state 1"}},
-        {"all rows", [](kit::ListView& l) { l.setRows({kit::ListItem{"only", {}}}); }, {"rows"}},
+        {"all rows",
+         [](kit::ListView& l) {
+             l.setRows({kit::ListItem{"only", {}}});
+         },
+         {"rows"}},
         {"clear", [](kit::ListView& l) { l.clear(); }, {"rows"}},
         {"column", [](kit::ListView& l) { l.addColumn("Signal", 60); }, {"columns"}},
         {"tick boxes", [](kit::ListView& l) { l.setCheckBoxes(true); }, {"columns"}},
@@ -239,16 +251,16 @@ TEST_F(ListViewChangeTest, EachChangeNamesOnlyWhatChanged) {
 }
 
 TEST_F(ListViewChangeTest, AWindowTakingOnlyThePartsKeepsShowingTheModel) {
+    list.setCheckBoxes(true);
     list.clickItem(2);
     list.insertItem(0, kit::ListItem{"first", {"x"}, -1, false, 0});
     list.setSubItem(3, 1, "Open");
-    list.setCheckBoxes(true);
     list.toggleCheck(1);
     list.removeItem(2);
     list.setItemFocused(0);
     list.setItem(1, kit::ListItem{"beta2", {"y", "z"}, 1, true, 0});
     list.addItem(kit::ListItem{"last", {}});
-    list.removeItem(2);
+    list.removeItem(3);
     EXPECT_EQ(mirror.shown, mirror.model());
 }
 
