@@ -73,10 +73,10 @@ TFormProbe::TFormProbe(TFormProbeDialog& dialog) : kit::Form("TFormProbe"), dial
 }
 
 void TFormProbe::fillRows() {
+    ListViewFill.clear(); // each press fills an empty list
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
     ListViewFill.beginUpdate();
-    ListViewFill.clear();
     for (int row = 0; row < kFillRows; ++row) {
         ListViewFill.addItem(kit::ListItem{});
         for (int column = 0; column < kFillColumns; ++column) {
@@ -93,7 +93,8 @@ void TFormProbe::fillRows() {
     QueryPerformanceCounter(&start);
     EnumThreadWindows(GetCurrentThreadId(), paintNow, 0);
     char text[64];
-    std::snprintf(text, sizeof(text), "fill %.1f ms, paint %.1f ms", fillMs, elapsedMs(start));
+    std::snprintf(text, sizeof(text), "press %d: fill %.1f ms, paint %.1f ms", ++fills_, fillMs,
+                  elapsedMs(start));
     LabFill.setCaption(text);
 }
 

@@ -51,4 +51,5 @@ class TFormProbe : public kit::Form {
 
     TFormProbeDialog& dialog_;
     int ticks_ = 0;
+    int fills_ = 0;
 };

@@ -38,11 +38,21 @@ probe_messages_and_modal() {
         drv dump TFormProbe | head -1 | grep -q 'enabled=1'
 }
 
-# Fills a list view with 64 rows of 6 cells, cell by cell in one batch, and prints the UI time
-# the probe measured. The figure is printed, not judged; the rows must all be there.
+# The last fill's two figures (the fill, the paint after it) as "FILL PAINT".
+probe_fill_times() {
+    drv text TFormProbe LabFill | tr -d '\r' |
+        sed -n 's/^press [0-9]*: fill \([0-9.]*\) ms, paint \([0-9.]*\) ms$/\1 \2/p'
+}
+
+# Fills a list view with 64 rows of 6 cells, cell by cell in one batch, twice (the first fill
+# also pays for the list's first use), and prints the UI time the probe measured. The figures
+# are printed, not judged; the rows must all be there.
 probe_list_fill() {
-    drv click TFormProbe btnFill && drv contains TFormProbe LabFill " ms" 10000 || return 1
-    local rows last times fill paint
+    local first second rows last
+    drv click TFormProbe btnFill && drv contains TFormProbe LabFill "press 1:" 10000 || return 1
+    first=$(probe_fill_times)
+    drv click TFormProbe btnFill && drv contains TFormProbe LabFill "press 2:" 10000 || return 1
+    second=$(probe_fill_times)
     rows=$(drv rows TFormProbe ListViewFill | tr -d '\r')
     last=$(printf '63.%s\t' 0 1 2 3 4 5)
     if [ "$(printf '%s\n' "$rows" | wc -l)" != 64 ] ||
@@ -51,10 +61,8 @@ probe_list_fill() {
             "$(printf '%s\n' "$rows" | tail -1)"
         return 1
     fi
-    times=$(drv text TFormProbe LabFill | tr -d '\r')
-    fill=$(printf '%s' "$times" | sed -n 's/^fill \([0-9.]*\) ms.*/\1/p')
-    paint=$(printf '%s' "$times" | sed -n 's/.*paint \([0-9.]*\) ms$/\1/p')
-    echo "list fill 64x6: $fill ms (goal under 30 ms; the paint after it: $paint ms)"
+    echo "list fill 64x6: ${second% *} ms (goal under 30 ms; paint after it ${second#* } ms;" \
+        "first fill ${first% *} ms, paint ${first#* } ms; load $(cut -d' ' -f1 /proc/loadavg))"
     e2e_shot probe-list-fill
 }
 
