@@ -119,6 +119,10 @@ void ListViewWindow::applyRow(int index) {
 void ListViewWindow::applyRows() {
     HWND window = handle();
     int shown = shownRows();
+    if (list_.count() == 0 && shown > 0) {
+        SendMessageW(window, LVM_DELETEALLITEMS, 0, 0);
+        shown = 0;
+    }
     for (; shown > list_.count(); --shown)
         SendMessageW(window, LVM_DELETEITEM, shown - 1, 0);
     for (; shown < list_.count(); ++shown) {
