@@ -12,6 +12,7 @@ namespace kit {
 
 class Control;
 class Form;
+struct ListChange;
 class PopupMenu;
 class TrayIcon;
 
@@ -27,6 +28,8 @@ class Backend {
     virtual void modalStarted(Form&) {}
     virtual void controlCreated(Control&) {} // before the derived part is built
     virtual void controlChanged(Control&) {}
+    // A list view changed only in part; a backend that cannot apply the part mirrors it whole.
+    virtual void listChanged(Control& list, const ListChange&) { controlChanged(list); }
     virtual void controlDestroyed(Control&) {}
     virtual void focusChanged(Form&, Control*) {}
 

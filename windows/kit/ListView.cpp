@@ -1,20 +1,22 @@
 #include "kit/ListView.h"
 
+#include "kit/Backend.h"
+
 namespace kit {
 
 void ListView::addColumn(const std::string& caption, int width) {
     columns_.push_back(ListColumn{caption, width});
-    changed();
+    tell({ListChange::Columns});
 }
 
 void ListView::setColumnCaption(int column, const std::string& caption) {
     columns_.at(column).caption = caption;
-    changed();
+    tell({ListChange::Columns});
 }
 
 void ListView::setCheckBoxes(bool on) {
     checkBoxes_ = on;
-    changed();
+    tell({ListChange::Columns});
 }
 
 const ListItem& ListView::item(int index) const {
@@ -23,7 +25,7 @@ const ListItem& ListView::item(int index) const {
 
 int ListView::addItem(ListItem item) {
     rows_.push_back(Row{std::move(item), false});
-    changed();
+    tell({ListChange::RowInserted, count() - 1});
     return count() - 1;
 }
 
@@ -31,17 +33,17 @@ void ListView::insertItem(int index, ListItem item) {
     if (index < 0 || index > count()) index = count();
     rows_.insert(rows_.begin() + index, Row{std::move(item), false});
     if (itemFocused_ >= index) ++itemFocused_;
-    changed();
+    tell({ListChange::RowInserted, index});
 }
 
 void ListView::setItem(int index, ListItem item) {
     rows_.at(index).item = std::move(item);
-    changed();
+    tell({ListChange::Row, index});
 }
 
 void ListView::setCaption(int index, const std::string& caption) {
     rows_.at(index).item.caption = caption;
-    changed();
+    tell({ListChange::Cell, index, 0});
 }
 
 void ListView::setSubItem(int index, int sub, const std::string& text) {
@@ -49,7 +51,7 @@ void ListView::setSubItem(int index, int sub, const std::string& text) {
     if (sub < 0) return;
     if (static_cast<int>(subItems.size()) <= sub) subItems.resize(sub + 1);
     subItems[sub] = text;
-    changed();
+    tell({ListChange::Cell, index, sub + 1});
 }
 
 std::string ListView::cellText(int index, int column) const {
@@ -61,12 +63,12 @@ std::string ListView::cellText(int index, int column) const {
 
 void ListView::setChecked(int index, bool checked) {
     rows_.at(index).item.checked = checked;
-    changed();
+    tell({ListChange::RowState, index});
 }
 
 void ListView::setImageIndex(int index, int imageIndex) {
     rows_.at(index).item.imageIndex = imageIndex;
-    changed();
+    tell({ListChange::RowState, index});
 }
 
 void ListView::removeItem(int index) {
@@ -76,14 +78,43 @@ void ListView::removeItem(int index) {
         itemFocused_ = -1;
     else if (itemFocused_ > index)
         --itemFocused_;
-    changed();
+    tell({ListChange::RowRemoved, index});
 }
 
 void ListView::clear() {
     // Clearing drops the selection quietly, like deleting all rows of a real list at once.
     rows_.clear();
     itemFocused_ = -1;
-    changed();
+    tell({ListChange::Rows});
+}
+
+void ListView::setRows(std::vector<ListItem> rows) {
+    rows_.clear();
+    for (ListItem& item : rows)
+        rows_.push_back(Row{std::move(item), false});
+    itemFocused_ = -1;
+    tell({ListChange::Rows});
+}
+
+void ListView::beginUpdate() {
+    if (updateDepth_++ > 0) return;
+    held_ = ListChange::UpdateBegun;
+    backend().listChanged(*this, {ListChange::UpdateBegun});
+}
+
+void ListView::endUpdate() {
+    if (updateDepth_ == 0 || --updateDepth_ > 0) return;
+    if (held_ != ListChange::UpdateBegun) backend().listChanged(*this, {held_});
+    backend().listChanged(*this, {ListChange::UpdateEnded});
+}
+
+void ListView::tell(ListChange change) {
+    if (updateDepth_ == 0) {
+        backend().listChanged(*this, change);
+        return;
+    }
+    if (held_ != ListChange::Columns)
+        held_ = change.kind == ListChange::Columns ? ListChange::Columns : ListChange::Rows;
 }
 
 int ListView::selectedIndex() const {
@@ -105,7 +136,7 @@ bool ListView::isSelected(int index) const {
 
 void ListView::changeSelection(int index, bool selected) {
     rows_[index].selected = selected;
-    changed();
+    tell({ListChange::RowState, index});
     if (onSelectItem) onSelectItem(index, selected);
 }
 
@@ -125,8 +156,10 @@ void ListView::setSelected(int index, bool selected) {
 }
 
 void ListView::setItemFocused(int index) {
+    int old = itemFocused_;
     itemFocused_ = index >= 0 && index < count() ? index : -1;
-    changed();
+    if (old >= 0 && old != itemFocused_) tell({ListChange::RowState, old});
+    if (itemFocused_ >= 0) tell({ListChange::RowState, itemFocused_});
 }
 
 void ListView::clickItem(int index) {

@@ -1,7 +1,9 @@
 #pragma once
 // A report-style list: columns, and rows of a caption plus sub-items. Rows change through the
-// list so that the backend hears of it. Selecting runs onSelectItem for every row whose
-// selection changes (the old row first); code and user selection alike.
+// list so that the backend hears of it, told which part changed so that it redraws only that;
+// between beginUpdate and endUpdate changes gather into one at the end. Selecting runs
+// onSelectItem for every row whose selection changes (the old row first); code and user
+// selection alike.
 #include "kit/Control.h"
 
 #include <cstdint>
@@ -22,6 +24,28 @@ struct ListItem {
     int imageIndex = -1;
     bool checked = false;
     intptr_t data = 0;
+};
+
+// What changed in a list view, for the backend: one cell, one row's state (selection, focus,
+// tick, image), one whole row, a row inserted or removed, every row, or the columns and style
+// (everything). A batch starts with UpdateBegun and ends with UpdateEnded, after the change
+// that covers the batch.
+struct ListChange {
+    enum Kind {
+        // The kinds up to RowRemoved concern the one row `row`.
+        Cell,
+        RowState,
+        Row,
+        RowInserted,
+        RowRemoved,
+        Rows,
+        Columns,
+        UpdateBegun,
+        UpdateEnded
+    };
+    Kind kind;
+    int row = -1;
+    int column = -1;
 };
 
 class ListView : public Control {
@@ -53,6 +77,13 @@ class ListView : public Control {
     void setImageIndex(int index, int imageIndex);
     void removeItem(int index);
     void clear();
+    // Replaces every row at once; like clear(), the selection goes quietly.
+    void setRows(std::vector<ListItem> rows);
+
+    // Gathers the changes until the outermost endUpdate, which tells the backend once.
+    void beginUpdate();
+    void endUpdate();
+    bool updating() const { return updateDepth_ > 0; }
 
     // First selected row, or -1.
     int selectedIndex() const;
@@ -81,12 +112,16 @@ class ListView : public Control {
         bool selected = false;
     };
     void changeSelection(int index, bool selected);
+    void tell(ListChange change);
 
     std::vector<ListColumn> columns_;
     std::vector<Row> rows_;
     bool checkBoxes_ = false;
     bool multiSelect_ = false;
     int itemFocused_ = -1;
+    int updateDepth_ = 0;
+    // The widest change held back by the batch: Rows or Columns, or UpdateBegun for none.
+    ListChange::Kind held_ = ListChange::UpdateBegun;
 };
 
 } // namespace kit

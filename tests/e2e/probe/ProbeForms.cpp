@@ -8,6 +8,27 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kFillRows = 64;
+constexpr int kFillColumns = 6;
+
+double elapsedMs(const LARGE_INTEGER& start) {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
+           static_cast<double>(frequency.QuadPart);
+}
+
+BOOL CALLBACK paintNow(HWND window, LPARAM) {
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return TRUE;
+}
+
+} // namespace
 
 TFormProbeDialog::TFormProbeDialog() : kit::Form("TFormProbeDialog") {
     setCaption("Probe dialog");
@@ -41,6 +62,10 @@ TFormProbe::TFormProbe(TFormProbeDialog& dialog) : kit::Form("TFormProbe"), dial
     SheetB.setCaption("Second");
     LabOnA.setCaption("On the first page");
     btnOnB.setCaption("On the second page");
+    btnFill.setCaption("Fill 64 rows");
+    btnFill.onClick = [this] { fillRows(); };
+    for (int column = 0; column < kFillColumns; ++column)
+        ListViewFill.addColumn("Column " + std::to_string(column + 1), 60);
     TimerTicks.onTimer = [this] {
         ++ticks_;
         LabTicks.setCaption("ticks " + std::to_string(ticks_));
@@ -80,6 +105,32 @@ TFormProbe::TFormProbe(TFormProbeDialog& dialog) : kit::Form("TFormProbe"), dial
         TimerTicks.setEnabled(true);
         kit::startThread([this] { kit::post([this] { LabWorker.setCaption("worker posted"); }); });
     };
+}
+
+void TFormProbe::fillRows() {
+    ListViewFill.clear(); // each press fills an empty list
+    LARGE_INTEGER start;
+    QueryPerformanceCounter(&start);
+    ListViewFill.beginUpdate();
+    for (int row = 0; row < kFillRows; ++row) {
+        ListViewFill.addItem(kit::ListItem{});
+        for (int column = 0; column < kFillColumns; ++column) {
+            std::string text = std::to_string(row) + "." + std::to_string(column);
+            if (column == 0)
+                ListViewFill.setCaption(row, text);
+            else
+                ListViewFill.setSubItem(row, column - 1, text);
+        }
+    }
+    ListViewFill.endUpdate();
+    double fillMs = elapsedMs(start);
+    // The paint the fill caused is UI time too.
+    QueryPerformanceCounter(&start);
+    EnumThreadWindows(GetCurrentThreadId(), paintNow, 0);
+    char text[64];
+    std::snprintf(text, sizeof(text), "press %d: fill %.1f ms, paint %.1f ms", ++fills_, fillMs,
+                  elapsedMs(start));
+    LabFill.setCaption(text);
 }
 
 bool TFormProbe::WndProc(uint32_t message, uintptr_t wParam, intptr_t, intptr_t& result) {

@@ -1,7 +1,8 @@
 #pragma once
 // A small program on the kit's Win32 backend that shows one control of every kind, so that the
 // harness can prove, without the utility, that the driver sees and drives real windows and
-// that the user's input reaches the model.
+// that the user's input reaches the model. It also times filling a list view the way the
+// utility's windows fill theirs.
 #include "kit/Kit.h"
 
 class TFormProbeDialog : public kit::Form {
@@ -36,6 +37,9 @@ class TFormProbe : public kit::Form {
     kit::Label LabWorker{*this, "LabWorker"};
     kit::Label LabDevice{*this, "LabDevice"};
     kit::Label LabModal{*this, "LabModal"};
+    kit::Button btnFill{*this, "btnFill"};
+    kit::Label LabFill{*this, "LabFill"};
+    kit::ListView ListViewFill{*this, "ListViewFill"};
     kit::Timer TimerTicks{200};
     // A message box that stays up while a timer runs a 3 s exchange underneath it.
     kit::Button btnBoxDuringExchange{*this, "btnBoxDuringExchange"};
@@ -49,7 +53,11 @@ class TFormProbe : public kit::Form {
     bool WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result);
 
   private:
+    // Fills ListViewFill cell by cell in one batch and shows the UI time it took.
+    void fillRows();
+
     TFormProbeDialog& dialog_;
     int ticks_ = 0;
     unsigned long exchangeEnded_ = 0;
+    int fills_ = 0;
 };

@@ -54,6 +54,34 @@ probe_charset_reaches_the_fonts() {
     drv click TFormProbe btnCharset && drv expect TFormProbe LabCharset "charset 128" 5000
 }
 
+# The last fill's two figures (the fill, the paint after it) as "FILL PAINT".
+probe_fill_times() {
+    drv text TFormProbe LabFill | tr -d '\r' |
+        sed -n 's/^press [0-9]*: fill \([0-9.]*\) ms, paint \([0-9.]*\) ms$/\1 \2/p'
+}
+
+# Fills a list view with 64 rows of 6 cells, cell by cell in one batch, twice (the first fill
+# also pays for the list's first use), and prints the UI time the probe measured. The figures
+# are printed, not judged; the rows must all be there.
+probe_list_fill() {
+    local first second rows last
+    drv click TFormProbe btnFill && drv contains TFormProbe LabFill "press 1:" 10000 || return 1
+    first=$(probe_fill_times)
+    drv click TFormProbe btnFill && drv contains TFormProbe LabFill "press 2:" 10000 || return 1
+    second=$(probe_fill_times)
+    rows=$(drv rows TFormProbe ListViewFill | tr -d '\r')
+    last=$(printf '63.%s\t' 0 1 2 3 4 5)
+    if [ "$(printf '%s\n' "$rows" | wc -l)" != 64 ] ||
+        [ "$(printf '%s\n' "$rows" | tail -1)" != "${last%$'\t'}" ]; then
+        e2e_log "the list view shows $(printf '%s\n' "$rows" | wc -l) rows, the last:" \
+            "$(printf '%s\n' "$rows" | tail -1)"
+        return 1
+    fi
+    echo "list fill 64x6: ${second% *} ms (goal under 30 ms; paint after it ${second#* } ms;" \
+        "first fill ${first% *} ms, paint ${first#* } ms; load $(cut -d' ' -f1 /proc/loadavg))"
+    e2e_shot probe-list-fill
+}
+
 probe_close() {
     drv close TFormProbe && e2e_poll 10 sh -c "! kill -0 $E2E_PROBE_PID 2>/dev/null"
 }
@@ -69,5 +97,6 @@ run_probe_scenarios() {
     scenario "probe: Enter in a message box during an exchange is kept" probe_box_during_exchange
     scenario "probe: a form's character set reaches its controls' fonts" \
         probe_charset_reaches_the_fonts
+    scenario "probe: a list view fills 64 rows in one batch" probe_list_fill
     scenario "probe: closing the main form ends the program" probe_close
 }

@@ -84,9 +84,45 @@ void ListViewWindow::applyImages() {
             ImageList_ReplaceIcon(images_, index, icon);
 }
 
+int ListViewWindow::shownRows() const {
+    return static_cast<int>(SendMessageW(handle(), LVM_GETITEMCOUNT, 0, 0));
+}
+
+void ListViewWindow::applyCell(int index, int column) {
+    std::wstring text = platform::toWide(list_.cellText(index, column));
+    LVITEMW cell = {};
+    cell.iSubItem = column;
+    cell.pszText = &text[0];
+    SendMessageW(handle(), LVM_SETITEMTEXTW, index, reinterpret_cast<LPARAM>(&cell));
+}
+
+void ListViewWindow::applyRowState(int index) {
+    const ListItem& item = list_.item(index);
+    LVITEMW state = {};
+    state.mask = LVIF_STATE | LVIF_IMAGE;
+    state.iItem = index;
+    state.iImage = item.imageIndex;
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED |
+                      (list_.checkBoxes() ? static_cast<UINT>(LVIS_STATEIMAGEMASK) : 0);
+    state.state = (list_.isSelected(index) ? LVIS_SELECTED : 0) |
+                  (list_.itemFocused() == index ? LVIS_FOCUSED : 0) |
+                  INDEXTOSTATEIMAGEMASK(item.checked ? 2 : 1);
+    SendMessageW(handle(), LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&state));
+}
+
+void ListViewWindow::applyRow(int index) {
+    for (int column = 0; column < std::max(shownColumns_, 1); ++column)
+        applyCell(index, column);
+    applyRowState(index);
+}
+
 void ListViewWindow::applyRows() {
     HWND window = handle();
-    int shown = static_cast<int>(SendMessageW(window, LVM_GETITEMCOUNT, 0, 0));
+    int shown = shownRows();
+    if (list_.count() == 0 && shown > 0) {
+        SendMessageW(window, LVM_DELETEALLITEMS, 0, 0);
+        shown = 0;
+    }
     for (; shown > list_.count(); --shown)
         SendMessageW(window, LVM_DELETEITEM, shown - 1, 0);
     for (; shown < list_.count(); ++shown) {
@@ -94,42 +130,73 @@ void ListViewWindow::applyRows() {
         row.iItem = shown;
         SendMessageW(window, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&row));
     }
-    for (int i = 0; i < list_.count(); ++i) {
-        const ListItem& item = list_.item(i);
-        for (int column = 0; column < std::max(shownColumns_, 1); ++column) {
-            std::wstring text = platform::toWide(list_.cellText(i, column));
-            LVITEMW cell = {};
-            cell.iSubItem = column;
-            cell.pszText = &text[0];
-            SendMessageW(window, LVM_SETITEMTEXTW, i, reinterpret_cast<LPARAM>(&cell));
-        }
-        LVITEMW state = {};
-        state.mask = LVIF_STATE | LVIF_IMAGE;
-        state.iItem = i;
-        state.iImage = item.imageIndex;
-        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED |
-                          (list_.checkBoxes() ? static_cast<UINT>(LVIS_STATEIMAGEMASK) : 0);
-        state.state = (list_.isSelected(i) ? LVIS_SELECTED : 0) |
-                      (list_.itemFocused() == i ? LVIS_FOCUSED : 0) |
-                      INDEXTOSTATEIMAGEMASK(item.checked ? 2 : 1);
-        SendMessageW(window, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&state));
-    }
+    for (int i = 0; i < list_.count(); ++i)
+        applyRow(i);
 }
 
-void ListViewWindow::applyKind() {
-    HWND window = handle();
-    DWORD extended = LVS_EX_FULLROWSELECT | (list_.checkBoxes() ? LVS_EX_CHECKBOXES : 0);
-    SendMessageW(window, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES,
-                 extended);
-    SendMessageW(window, WM_SETREDRAW, FALSE, 0);
+void ListViewWindow::setRedraw(bool on) {
+    SendMessageW(handle(), WM_SETREDRAW, on, 0);
+    if (on) InvalidateRect(handle(), nullptr, TRUE);
+}
+
+void ListViewWindow::applyAll() {
+    if (!batching_) setRedraw(false);
     applyColumns();
     applyImages();
     applyRows();
-    SendMessageW(window, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(window, nullptr, TRUE);
+    if (!batching_) setRedraw(true);
+}
+
+void ListViewWindow::applyKind() {
+    DWORD extended = LVS_EX_FULLROWSELECT | (list_.checkBoxes() ? LVS_EX_CHECKBOXES : 0);
+    SendMessageW(handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES,
+                 extended);
+    applyAll();
+}
+
+bool ListViewWindow::holdsRowsBefore(const ListChange& change) const {
+    int rowsBefore = list_.count();
+    if (change.kind == ListChange::RowInserted) --rowsBefore;
+    if (change.kind == ListChange::RowRemoved) ++rowsBefore;
+    int rowsWithIt = change.kind == ListChange::RowRemoved ? rowsBefore : list_.count();
+    return change.row >= 0 && change.row < rowsWithIt && shownRows() == rowsBefore;
+}
+
+void ListViewWindow::applyChange(const ListChange& change) {
+    if (!handle()) return;
+    applyingChange_ = true;
+    bool onOneRow = change.kind <= ListChange::RowRemoved;
+    if (onOneRow && !holdsRowsBefore(change)) {
+        applyAll();
+    } else if (change.kind == ListChange::Cell) {
+        if (change.column < std::max(shownColumns_, 1)) applyCell(change.row, change.column);
+    } else if (change.kind == ListChange::RowState) {
+        applyImages();
+        applyRowState(change.row);
+    } else if (change.kind == ListChange::Row) {
+        applyImages();
+        applyRow(change.row);
+    } else if (change.kind == ListChange::RowInserted) {
+        applyImages();
+        LVITEMW row = {};
+        row.iItem = change.row;
+        SendMessageW(handle(), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&row));
+        applyRow(change.row);
+    } else if (change.kind == ListChange::RowRemoved) {
+        SendMessageW(handle(), LVM_DELETEITEM, change.row, 0);
+    } else if (change.kind == ListChange::Rows) {
+        applyAll();
+    } else if (change.kind == ListChange::Columns) {
+        applyKind();
+    } else {
+        batching_ = change.kind == ListChange::UpdateBegun;
+        setRedraw(!batching_);
+    }
+    applyingChange_ = false;
 }
 
 LRESULT ListViewWindow::notify(const NMHDR& header) {
+    if (applyingChange_) return 0;
     switch (header.code) {
     case LVN_ITEMCHANGED: {
         const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);

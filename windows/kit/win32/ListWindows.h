@@ -13,6 +13,7 @@ namespace kit {
 class ComboBox;
 class Gauge;
 class ListView;
+struct ListChange;
 
 namespace win32 {
 
@@ -39,6 +40,8 @@ class ListViewWindow : public ControlWindow {
     explicit ListViewWindow(ListView& list);
     SIZE preferredSize() const override { return SIZE{360, 140}; }
     LRESULT notify(const NMHDR& header) override;
+    // Writes only the part of the model that changed.
+    void applyChange(const ListChange& change);
 
   protected:
     const wchar_t* windowClass() const override;
@@ -48,13 +51,25 @@ class ListViewWindow : public ControlWindow {
     void applyKind() override;
 
   private:
+    void applyAll();
     void applyColumns();
     void applyRows();
+    void applyRow(int index);
+    void applyCell(int index, int column);
+    void applyRowState(int index);
     void applyImages();
+    int shownRows() const;
+    // Whether the window shows the rows the model had just before `change`.
+    bool holdsRowsBefore(const ListChange& change) const;
+    void setRedraw(bool on);
 
     ListView& list_;
     int shownColumns_ = 0;
     HIMAGELIST images_ = nullptr;
+    // Inside the model's batch: drawing stays off until it ends.
+    bool batching_ = false;
+    // Writing a part of the model: the list's notifications are our own.
+    bool applyingChange_ = false;
 };
 
 class GaugeWindow : public ControlWindow {

@@ -5,6 +5,7 @@
 #include "kit/win32/ControlFactory.h"
 #include "kit/win32/ControlWindow.h"
 #include "kit/win32/FormWindow.h"
+#include "kit/win32/ListWindows.h"
 #include "kit/win32/PageWindows.h"
 #include "kit/win32/PopupMenuTracking.h"
 #include "kit/win32/TrayIconWindow.h"
@@ -218,6 +219,10 @@ void Win32Backend::controlChanged(Control& control) {
     native->apply();
     auto* window = dynamic_cast<ControlWindow*>(native);
     if (window && window->takeLayoutChange()) layoutChanged_.insert(&control.form());
+}
+
+void Win32Backend::listChanged(Control& list, const ListChange& change) {
+    if (auto* window = dynamic_cast<ListViewWindow*>(nativeOf(list))) window->applyChange(change);
 }
 
 void Win32Backend::controlDestroyed(Control& control) {

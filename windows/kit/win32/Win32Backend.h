@@ -44,6 +44,7 @@ class Win32Backend : public Backend {
     void modalStarted(Form& form) override;
     void controlCreated(Control& control) override;
     void controlChanged(Control& control) override;
+    void listChanged(Control& list, const ListChange& change) override;
     void controlDestroyed(Control& control) override;
     void focusChanged(Form& form, Control* control) override;
     void popupShown(PopupMenu& menu, int x, int y) override;
