@@ -83,7 +83,7 @@ TFormProbe::TFormProbe(TFormProbeDialog& dialog) : kit::Form("TFormProbe"), dial
         TimerSlowExchange.setEnabled(false);
         auto done = std::make_shared<std::atomic<bool>>(false);
         kit::startThread([done] {
-            Sleep(3000);
+            Sleep(8000); // long enough for the driver to press Enter meanwhile
             *done = true;
             kit::wakeUiThread();
         });

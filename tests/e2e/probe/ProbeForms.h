@@ -41,7 +41,7 @@ class TFormProbe : public kit::Form {
     kit::Label LabFill{*this, "LabFill"};
     kit::ListView ListViewFill{*this, "ListViewFill"};
     kit::Timer TimerTicks{200};
-    // A message box that stays up while a timer runs a 3 s exchange underneath it.
+    // A message box that stays up while a timer runs an 8 s exchange underneath it.
     kit::Button btnBoxDuringExchange{*this, "btnBoxDuringExchange"};
     kit::Label LabBox{*this, "LabBox"};
     kit::Timer TimerSlowExchange{500};

@@ -39,13 +39,17 @@ probe_messages_and_modal() {
 }
 
 probe_box_during_exchange() {
-    # A timer starts a 3 s exchange under an open message box; Enter pressed meanwhile closes
+    # A timer starts an 8 s exchange under an open message box; Enter pressed meanwhile closes
     # the box once the exchange is over, and is not lost.
     drv click TFormProbe btnBoxDuringExchange && drv wait '#32770' 5000 || return 1
     drv expect TFormProbe LabBox "exchange running" 5000 || return 1
     drv boxkey 13 || return 1
     e2e_shot probe-box-during-exchange
-    drv contains TFormProbe LabBox "box answered 1" 10000 || { e2e_log "box: $(drv text TFormProbe LabBox)"; return 1; }
+    # Still up and the exchange still running: the key waits in the queue.
+    drv expect TFormProbe LabBox "exchange running" 100 && drv wait '#32770' 100 ||
+        { e2e_log "the key was not pressed during the exchange"; return 1; }
+    drv contains TFormProbe LabBox "box answered 1" 15000 ||
+        { e2e_log "box: $(drv text TFormProbe LabBox)"; return 1; }
     e2e_log "probe: $(drv text TFormProbe LabBox)"
     drv gone '#32770' 3000
 }
