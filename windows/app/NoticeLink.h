@@ -1,10 +1,12 @@
 #pragma once
-#include "ui/NoticeHost.h"
+#include "ui/Mesg.h"
+#include "ui/Mesg2.h"
+#include "ui/Mesg3.h"
 
 class Pathwise;
 
 // What the notice dialogs ask of the rest of the utility.
-class NoticeLink : public ui::NoticeHost {
+class NoticeLink : public ui::MesgHost, public ui::Mesg2Host, public ui::Mesg3Host {
   public:
     explicit NoticeLink(Pathwise& app) : app_(app) {}
     void log(const std::string& text) override;

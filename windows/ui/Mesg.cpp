@@ -15,7 +15,7 @@ constexpr int kGaugeFull = 100;
 } // namespace
 
 TFormMesg::TFormMesg(const MessageCatalogue& catalogue, NoticeFlags& flags, PendingActions& pending,
-                     NoticeHost& host)
+                     MesgHost& host)
     : kit::Form("TFormMesg"), TimerProgress(600), TimerProgressFW(2700), TimerProgressApply(100),
       TimerProgressConnect(3000), catalogue_(catalogue), flags_(flags), pending_(pending),
       host_(host) {

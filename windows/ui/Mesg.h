@@ -8,7 +8,6 @@
 #include "kit/Timer.h"
 #include "ui/MessageCatalogue.h"
 #include "ui/NoticeFlags.h"
-#include "ui/NoticeHost.h"
 #include "ui/PendingAction.h"
 
 #include <string>
@@ -17,10 +16,29 @@ namespace ui {
 
 class TFormMesg3;
 
+// What the progress notice needs from the rest of the utility.
+class MesgHost {
+  public:
+    virtual ~MesgHost() = default;
+    virtual void log(const std::string& text) = 0;
+    // Device link check in silent mode: true when the router can be reached.
+    virtual bool linkIsUp() = 0;
+    // Reads the host adapters again: true when the router's adapter is back.
+    virtual bool routerAdapterFound() = 0;
+    virtual void stopConnectPathwiseTimer() = 0;
+    virtual void setGuestNotificationTimer(bool running) = 0;
+    // The site survey window's guest-prompt switch, and the device state's copy of it.
+    virtual bool guestPromptOn() = 0;
+    virtual void setPopupEnabled(bool enabled) = 0;
+    // The advanced settings window and the site survey window's guest sharing group.
+    virtual void setSettingsWindowsEnabled(bool enabled) = 0;
+    virtual void showUploadedFirmwareVersion() = 0;
+};
+
 class TFormMesg : public kit::Form {
   public:
     TFormMesg(const MessageCatalogue& catalogue, NoticeFlags& flags, PendingActions& pending,
-              NoticeHost& host);
+              MesgHost& host);
 
     // The connect wait hands over to this notice when it runs out.
     void setConnectionTroubleNotice(TFormMesg3& notice) { mesg3_ = &notice; }
@@ -66,7 +84,7 @@ class TFormMesg : public kit::Form {
     const MessageCatalogue& catalogue_;
     NoticeFlags& flags_;
     PendingActions& pending_;
-    NoticeHost& host_;
+    MesgHost& host_;
     TFormMesg3* mesg3_ = nullptr;
 };
 

@@ -16,7 +16,7 @@ std::string connectionFailureText(const MessageCatalogue& catalogue, Msg failure
 }
 
 TFormMesg2::TFormMesg2(const MessageCatalogue& catalogue, NoticeFlags& flags,
-                       PendingActions& pending, NoticeHost& host, TFormMesg& progress,
+                       PendingActions& pending, Mesg2Host& host, TFormMesg& progress,
                        Mesg2Services services)
     : kit::Form("TFormMesg2"), catalogue_(catalogue), flags_(flags), pending_(pending), host_(host),
       progress_(progress), services_(std::move(services)) {

@@ -8,7 +8,6 @@
 #include "kit/Picture.h"
 #include "ui/MessageCatalogue.h"
 #include "ui/NoticeFlags.h"
-#include "ui/NoticeHost.h"
 #include "ui/PendingAction.h"
 
 #include <string>
@@ -40,10 +39,34 @@ struct Mesg2Services {
     std::string settingsKeyPath;
 };
 
+// What the message dialog's answers start in the rest of the utility.
+class Mesg2Host {
+  public:
+    virtual ~Mesg2Host() = default;
+    virtual void log(const std::string& text) = 0;
+    virtual void setGuestNotificationTimer(bool running) = 0;
+    virtual void closeAdvancedWindow() = 0;
+    virtual void closeSiteSurvey() = 0;
+    // As a click on the tray icon does.
+    virtual void openSiteSurvey() = 0;
+    virtual void startReinstall() = 0;
+    virtual void switchAdapterToDhcp() = 0;
+    virtual void deleteSelectedProfile() = 0;
+    // Shows the profile edit dialog with its SSID field disabled.
+    virtual void editProfileKeepingSsid() = 0;
+    virtual void sendResetDefault() = 0;
+    virtual void importProfiles() = 0;
+    virtual void refreshProfilePage() = 0;
+    // Sends the private network change without waiting for its result.
+    virtual void sendPrivateNetworkChange() = 0;
+    virtual bool privateSsidEditOpen() = 0;
+    virtual void restoreHideSsidChoice() = 0;
+};
+
 class TFormMesg2 : public kit::Form {
   public:
     TFormMesg2(const MessageCatalogue& catalogue, NoticeFlags& flags, PendingActions& pending,
-               NoticeHost& host, TFormMesg& progress, Mesg2Services services);
+               Mesg2Host& host, TFormMesg& progress, Mesg2Services services);
 
     // Exactly one icon is visible.
     void setKind(int kind);
@@ -87,7 +110,7 @@ class TFormMesg2 : public kit::Form {
     const MessageCatalogue& catalogue_;
     NoticeFlags& flags_;
     PendingActions& pending_;
-    NoticeHost& host_;
+    Mesg2Host& host_;
     TFormMesg& progress_;
     Mesg2Services services_;
 };

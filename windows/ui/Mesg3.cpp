@@ -2,7 +2,7 @@
 
 namespace ui {
 
-TFormMesg3::TFormMesg3(NoticeFlags& flags, PendingActions& pending, NoticeHost& host)
+TFormMesg3::TFormMesg3(NoticeFlags& flags, PendingActions& pending, Mesg3Host& host)
     : kit::Form("TFormMesg3"), TimerProgressConnect(3000), flags_(flags), pending_(pending),
       host_(host) {
     setCaption("Notice");

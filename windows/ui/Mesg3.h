@@ -6,14 +6,26 @@
 #include "kit/Label.h"
 #include "kit/Timer.h"
 #include "ui/NoticeFlags.h"
-#include "ui/NoticeHost.h"
 #include "ui/PendingAction.h"
 
 namespace ui {
 
+// What the connection-trouble notice needs from the rest of the utility.
+class Mesg3Host {
+  public:
+    virtual ~Mesg3Host() = default;
+    virtual void log(const std::string& text) = 0;
+    // Device link check in silent mode: true when the router can be reached.
+    virtual bool linkIsUp() = 0;
+    virtual void stopConnectPathwiseTimer() = 0;
+    virtual void closeSupervisorCodeDialog() = 0;
+    // Empties the code field and shows the dialog modally.
+    virtual void showSupervisorCodeDialog() = 0;
+};
+
 class TFormMesg3 : public kit::Form {
   public:
-    TFormMesg3(NoticeFlags& flags, PendingActions& pending, NoticeHost& host);
+    TFormMesg3(NoticeFlags& flags, PendingActions& pending, Mesg3Host& host);
 
     void TimerProgressConnectTimer();
     void btnRetryClick();
@@ -30,7 +42,7 @@ class TFormMesg3 : public kit::Form {
   private:
     NoticeFlags& flags_;
     PendingActions& pending_;
-    NoticeHost& host_;
+    Mesg3Host& host_;
 };
 
 } // namespace ui

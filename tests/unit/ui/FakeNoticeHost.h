@@ -1,11 +1,13 @@
 #pragma once
 // Records what the notice dialogs ask of the rest of the utility.
-#include "ui/NoticeHost.h"
+#include "ui/Mesg.h"
+#include "ui/Mesg2.h"
+#include "ui/Mesg3.h"
 
 #include <string>
 #include <vector>
 
-class FakeNoticeHost : public ui::NoticeHost {
+class FakeNoticeHost : public ui::MesgHost, public ui::Mesg2Host, public ui::Mesg3Host {
   public:
     void log(const std::string& text) override { calls.push_back("log " + text); }
     bool linkIsUp() override {
