@@ -10,7 +10,7 @@
 #include "app/NoticeLink.h"
 #include "channel/Administration.h"
 #include "channel/Channel.h"
-#include "hostwifi/Nativewifi.h"
+#include "hostwifi/NativeWifi.h"
 #include "shell/FormMain.h"
 #include "ui/Advancedsettings.h"
 #include "ui/Approvenotice.h"
