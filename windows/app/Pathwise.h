@@ -7,6 +7,7 @@
 #include "app/HostCommandsLink.h"
 #include "app/HostNetLink.h"
 #include "app/HostNetwork.h"
+#include "app/HostWifi.h"
 #include "app/NoticeLink.h"
 #include "channel/Administration.h"
 #include "channel/Channel.h"
@@ -69,6 +70,7 @@ class Pathwise {
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;
     std::unique_ptr<Forms> forms;
+    std::unique_ptr<HostWifi> hostWifi;
 
   private:
     MainFormSeams seams();

@@ -149,3 +149,11 @@ platform::WlanConnectionAttributes TFormNativeWiFi::NativeWiFiGetCurrentConnecti
     log_("Failed to NativeWiFiGetCurrentConnectionInfo()");
     return {};
 }
+
+bool TFormNativeWiFi::connectedSsid(int adapterIndex, std::string& ssid) {
+    selectInterface(adapterIndex);
+    const platform::WlanConnectionAttributes connection = NativeWiFiGetCurrentConnectionInfo();
+    if (connection.state != platform::kWlanStateConnected || connection.ssid.empty()) return false;
+    ssid = connection.ssid;
+    return true;
+}

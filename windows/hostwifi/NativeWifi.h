@@ -35,6 +35,10 @@ class TFormNativeWiFi : public kit::Form {
     // The selected interface's current connection; all zero when it cannot be read.
     platform::WlanConnectionAttributes NativeWiFiGetCurrentConnectionInfo();
 
+    // Selects the adapter's interface and reads its connection: true, with the SSID, when it
+    // is connected to a network with a non-empty SSID.
+    bool connectedSsid(int adapterIndex, std::string& ssid);
+
     // The bound library for callers with their own client handle; null when WlanOpenHandle
     // could not be bound.
     platform::NativeWifi* library() const { return canOpen_ ? api_ : nullptr; }

@@ -60,6 +60,16 @@ struct WifiRig {
         return WirelessProfiles({lists, nativeWifi, wzc, log(), osClass});
     }
 
+    std::unique_ptr<platform::RegistryKey> interfaceKey(const std::string& adapter) {
+        return registry.createKey(platform::RegistryHive::LocalMachine,
+                                  zeroConfigInterfaceKey(adapter));
+    }
+    // WZC runs and manages the first Wi-Fi adapter.
+    void interfaceKeyReady() {
+        fakes.serviceControl.services["WZCSVC"].state = platform::kServiceRunning;
+        interfaceKey(kWifiA)->writeDword("ControlFlags", 0x8000);
+    }
+
     LogFn log() {
         return [this](const std::string& line) { lines.push_back(line); };
     }

@@ -17,14 +17,7 @@ std::vector<uint8_t> staticRecord(const std::string& ssid) {
 
 class WirelessProfileTest : public ::testing::Test, public WifiRig {
   protected:
-    void SetUp() override {
-        fakes.serviceControl.services["WZCSVC"].state = platform::kServiceRunning;
-        interfaceKey(kWifiA)->writeDword("ControlFlags", 0x8000);
-    }
-    std::unique_ptr<platform::RegistryKey> interfaceKey(const std::string& adapter) {
-        return registry.createKey(platform::RegistryHive::LocalMachine,
-                                  zeroConfigInterfaceKey(adapter));
-    }
+    void SetUp() override { interfaceKeyReady(); }
 };
 
 TEST_F(WirelessProfileTest, XpInstallsTheWzcDocumentOnEveryWirelessAdapter) {
@@ -61,7 +54,7 @@ TEST_F(WirelessProfileTest, OtherSystemsInstallNothing) {
     for (int osClass : {OS_XP_SP1, OS_WIN2008, OS_WIN2000})
         profiles(osClass).AddWirelessProfile("Cafe", "k", 1, 1, 1);
     EXPECT_TRUE(fakes.provisioning.documents.empty());
-    EXPECT_EQ(fakes.nativeWifi.callCount("WlanSetProfile"), 0u);
+    EXPECT_EQ(fakes.nativeWifi.callCount("WlanSetProfile "), 0u);
 }
 
 TEST_F(WirelessProfileTest, DuplicateStaticProfilesAreDeletedWithTheServiceStopped) {

@@ -1,7 +1,9 @@
 #include "platform/win32/Win32DataProtection.h"
 
-#include <wincrypt.h>
+// windows.h first: the other system headers build on its types.
 #include <windows.h>
+
+#include <wincrypt.h>
 
 namespace platform {
 

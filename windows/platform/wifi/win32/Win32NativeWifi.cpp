@@ -2,7 +2,9 @@
 
 #include "platform/win32/WideText.h"
 
+// windows.h first: the other system headers build on its types.
 #include <windows.h>
+
 #include <wlanapi.h>
 
 #include <cstring>

@@ -2,9 +2,11 @@
 
 #include "platform/win32/WideText.h"
 
+// windows.h first: the other system headers build on its types.
+#include <windows.h>
+
 #include <objbase.h>
 #include <oleauto.h>
-#include <windows.h>
 
 #include <cstring>
 
