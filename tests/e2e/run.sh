@@ -23,6 +23,7 @@ E2E_PROBE=$(find_built "$x64" e2e-probe.exe)
 E2E_APP=$(find_built "$x64" Pathwise.exe)
 E2E_ROUTERSIM=$(find_built "$native" routersim)
 E2E_SETUP=$(find_built "$x64" PathwiseSetup.exe)
+E2E_WLANAPI=$(find_built "$x64" wlanapi.dll)
 [ -n "$E2E_DRIVER" ] || { echo "e2e: e2e-driver.exe is not built in $x64"; exit 1; }
 
 E2E_WORK=$x64/e2e-results
@@ -54,12 +55,15 @@ e2e_log "network, display $E2E_X and a fresh prefix ready in $((SECONDS - start)
 . "$here/scenarios/pathwise.sh"
 . "$here/scenarios/installer.sh"
 . "$here/scenarios/languages.sh"
+. "$here/scenarios/wifi.sh"
 run_probe_scenarios
 if [ -z "$E2E_APP" ] || [ -z "$E2E_ROUTERSIM" ]; then
     results+=("FAIL  Pathwise.exe ($x64) or routersim ($native) is not built")
     failed=1
 elif e2e_start_routersim "$E2E_ROUTERSIM"; then
     run_language_scenarios
+    # The Wi-Fi runs need the router on USB, which the last Pathwise scenario unplugs.
+    run_wifi_scenarios
     run_pathwise_scenarios
 else
     results+=("FAIL  routersim did not start (see $E2E_WORK/routersim.err)")

@@ -5,6 +5,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Services.h"
 #include "platform/hostnet/HostNetServices.h"
+#include "platform/wifi/WifiServices.h"
 #include "shell/HelperWindows.h"
 
 #include <cstdint>
@@ -27,4 +28,6 @@ struct AppEnvironment {
     // the end of the session, device changes) to the hook.
     std::function<void(kit::Form& mainForm, MessageHook hook)> installMessageHook;
     std::function<void(const char* what)> showException;
+    // The computer's own Wi-Fi; without it host Wi-Fi control is not part of the run.
+    platform::WifiServices* wifi = nullptr;
 };

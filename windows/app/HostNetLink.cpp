@@ -49,21 +49,28 @@ void HostNetLink::copyPrivateToAdvanced(const hostnet::PrivateNetwork&) {
     logMissingFeature("advanced settings window");
 }
 
-void HostNetLink::addWirelessProfile(const hostnet::HostProfile&) {
-    logMissingFeature("wireless profile installation");
+void HostNetLink::addWirelessProfile(const hostnet::HostProfile& profile) {
+    if (!app_.hostWifi) return logMissingFeature("wireless profile installation");
+    app_.hostWifi->profiles.AddWirelessProfile(profile.ssid, profile.key, profile.keyIndex,
+                                               profile.cipherCode, profile.authCode);
 }
 
-bool HostNetLink::nativeWifiCurrentSsid(int, std::string&) {
-    logMissingFeature("Native WiFi");
-    return false;
+bool HostNetLink::nativeWifiCurrentSsid(int adapterIndex, std::string& ssid) {
+    if (!app_.hostWifi) {
+        logMissingFeature("Native WiFi");
+        return false;
+    }
+    return app_.forms->nativeWifi.connectedSsid(adapterIndex, ssid);
 }
 
-void HostNetLink::recordPrivateNetwork(const hostnet::HostProfile&) {
-    logMissingFeature("private network record");
+void HostNetLink::recordPrivateNetwork(const hostnet::HostProfile& profile) {
+    if (!app_.hostWifi) return logMissingFeature("private network record");
+    app_.hostWifi->record.record(profile);
 }
 
 void HostNetLink::sendPendingProfileExport() {
-    logMissingFeature("wireless profile export");
+    if (!app_.hostWifi) return logMissingFeature("wireless profile export");
+    app_.hostWifi->sendPendingProfileExport();
 }
 
 void HostNetLink::showSupervisorDialog() {
@@ -79,7 +86,8 @@ void HostNetLink::showStaticAddressWarning() {
 }
 
 void HostNetLink::joinPrivateNetwork() {
-    logMissingFeature("private network join");
+    if (!app_.hostWifi) return logMissingFeature("private network join");
+    app_.hostWifi->join.joinPrivateNetwork();
 }
 
 void HostNetLink::showUpdating() {

@@ -79,7 +79,8 @@ void NoticeLink::sendResetDefault() {
 }
 
 void NoticeLink::importProfiles() {
-    logMissingFeature("wireless profile import");
+    if (!app_.hostWifi) return logMissingFeature("wireless profile import");
+    app_.hostWifi->exporter.exportComputerProfiles();
 }
 
 void NoticeLink::refreshProfilePage() {

@@ -45,6 +45,7 @@ MainFormSeams Pathwise::seams() {
             static_cast<uint32_t>(event),
             hostnet::readDeviceBroadcast(reinterpret_cast<const void*>(data)));
     };
+    if (environment.wifi) addHostWifiSeams(*this, seams);
     return seams;
 }
 
@@ -82,6 +83,7 @@ int Pathwise::run() {
     if (!main->FormCreate()) return 1;
 
     forms = std::make_unique<Forms>(*this);
+    if (environment.wifi) hostWifi = std::make_unique<HostWifi>(*this, *environment.wifi);
     for (kit::Form* form : kit::forms())
         ui::bindFormTexts(main->controlTexts, *form);
     registerPendingActions();

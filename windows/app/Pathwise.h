@@ -7,10 +7,11 @@
 #include "app/HostCommandsLink.h"
 #include "app/HostNetLink.h"
 #include "app/HostNetwork.h"
+#include "app/HostWifi.h"
 #include "app/NoticeLink.h"
 #include "app/SiteSurveyLink.h"
 #include "channel/Channel.h"
-#include "hostwifi/Nativewifi.h"
+#include "hostwifi/NativeWifi.h"
 #include "shell/FormMain.h"
 #include "ui/Administration.h"
 #include "ui/AdvancedSettings.h"
@@ -71,6 +72,7 @@ class Pathwise {
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;
     std::unique_ptr<Forms> forms;
+    std::unique_ptr<HostWifi> hostWifi;
 
   private:
     MainFormSeams seams();

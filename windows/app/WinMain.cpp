@@ -5,6 +5,7 @@
 #include "kit/win32/Win32Kit.h"
 #include "platform/hostnet/win32/Win32HostNetServices.h"
 #include "platform/http/SystemHttp.h"
+#include "platform/wifi/win32/Win32WifiServices.h"
 #include "platform/win32/Win32Services.h"
 #include "shell/DebugLog.h"
 #include "shell/win32/Win32ThreadWindows.h"
@@ -52,6 +53,8 @@ void showException(const char* what) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     platform::Win32Services system;
     platform::Win32HostNetServices hostNet;
+    platform::Win32WifiServices wifi;
+    platform::WifiServices wifiServices = wifi.services();
     setDebugLogOutput(&system.debugOutput);
     Win32ThreadWindows threadWindows;
     return RunAsSingleInstance(
@@ -67,7 +70,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                        [](kit::Form& form, MessageHook hook) {
                                            kit::win32::setMessageHook(form, std::move(hook));
                                        },
-                                       showException};
+                                       showException,
+                                       &wifiServices};
             Pathwise app(environment);
             return app.run();
         },

@@ -4,16 +4,11 @@
 
 namespace hostnet {
 
-namespace {
-
-// Virtual adapters that share the Wi-Fi hardware but never lead to the router.
 bool isVirtualWifi(const std::string& desc) {
     static const std::string wifiDirect = "Microsoft Wi-Fi Direct";
     return equalsIgnoringCase(desc.substr(0, wifiDirect.size()), wifiDirect) ||
            equalsIgnoringCase(desc, "Microsoft Virtual WiFi Miniport Adapter");
 }
-
-} // namespace
 
 void ChooseAdapter(AdapterLists& lists) {
     lists.select(-1);

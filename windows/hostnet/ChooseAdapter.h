@@ -8,4 +8,7 @@ namespace hostnet {
 // adapter is listed (a wired adapter is never chosen).
 void ChooseAdapter(AdapterLists& lists);
 
+// Virtual adapters that share the Wi-Fi hardware but never lead to the router.
+bool isVirtualWifi(const std::string& desc);
+
 } // namespace hostnet

@@ -79,9 +79,11 @@ e2e_setup_display() {
 }
 
 # Runs a Windows program in the computer's namespace with the run's prefix and display.
+# E2E_DLL_OVERRIDES adds DLL load orders (e.g. "wlanapi=n").
 e2e_wine() {
     ip netns exec "$E2E_NS_HOST" env WINEPREFIX="$E2E_PREFIX" DISPLAY="$E2E_X" \
-        WINEDEBUG="${E2E_WINEDEBUG:--all}" WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d" \
+        WINEDEBUG="${E2E_WINEDEBUG:--all}" \
+        WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d${E2E_DLL_OVERRIDES:+;$E2E_DLL_OVERRIDES}" \
         "$E2E_WINE" "$@"
 }
 
