@@ -54,7 +54,7 @@ class HostWifiTest : public ::testing::Test {
         Pathwise* running = nullptr;
         kit::headless().onModal = [&](kit::Form& form) {
             atTheDialog(*running);
-            static_cast<channel::TFormAdministration&>(form).btnCancel.click();
+            static_cast<ui::TFormAdministration&>(form).btnCancel.click();
         };
         return RunAsSingleInstance(
             fakes.singleInstance,
