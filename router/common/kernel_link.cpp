@@ -8,21 +8,28 @@
 namespace {
 constexpr int kRouterNetlinkProtocol = 17;
 
-bool parse_port(const char* text, unsigned* port) {
+bool parse_number(const char* text, unsigned* number) {
     char* end = nullptr;
     unsigned long value = strtoul(text, &end, 10);
     if (end == text || *end != '\0' || value > 0xFFFFFFFFul) return false;
-    *port = static_cast<unsigned>(value);
+    *number = static_cast<unsigned>(value);
     return true;
 }
 } // namespace
 
 bool kernel_link_open(KernelLink* link) {
+    unsigned inherited = 0;
+    const char* inherited_fd = getenv("GUESTWATCH_KERNEL_FD");
+    if (inherited_fd && *inherited_fd) {
+        if (!parse_number(inherited_fd, &inherited)) return false;
+        kernel_link_use_socket(link, static_cast<int>(inherited));
+        return true;
+    }
     int protocol = kRouterNetlinkProtocol;
     unsigned kernel_port = 0;
     const char* stand_in_port = getenv("GUESTWATCH_KERNEL_PORT");
     if (stand_in_port && *stand_in_port) {
-        if (!parse_port(stand_in_port, &kernel_port)) return false;
+        if (!parse_number(stand_in_port, &kernel_port)) return false;
         protocol = NETLINK_USERSOCK;
     }
     int fd = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, protocol);

@@ -17,3 +17,26 @@ inline const char* nvram_get_text(const char* name) {
     const char* value = nvram_get(name);
     return value ? value : "";
 }
+
+// Holds the store's writer lock on this thread until nvram_unlock, so that a key can be read,
+// changed and written back with no other writer in between; this thread's own writes go
+// through meanwhile. Returns 1 when held, 0 when it cannot be taken (or is held already). The
+// stand-in has them; a router library linked instead must provide them too.
+extern "C" {
+int nvram_lock(void);
+void nvram_unlock(void);
+}
+
+// Holds the writer lock for a scope when it can be had.
+class StoreLock {
+  public:
+    StoreLock() : held_(nvram_lock() != 0) {}
+    ~StoreLock() {
+        if (held_) nvram_unlock();
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+  private:
+    bool held_;
+};

@@ -26,15 +26,26 @@ bool valid_key(const char* name) {
     return *name && !strchr(name, '=') && !strchr(name, '\n');
 }
 
-bool lock_exclusive(int fd) {
-    while (flock(fd, LOCK_EX) < 0) {
-        if (errno != EINTR) return false;
+// The writer lock this thread holds through nvram_lock, or -1.
+thread_local int t_held_lock = -1;
+
+int take_lock(const char* path) {
+    char lock_path[kPathMax];
+    if (snprintf(lock_path, sizeof lock_path, "%s.lock", path) >= int(sizeof lock_path)) return -1;
+    int lock = open(lock_path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lock < 0) return -1;
+    while (flock(lock, LOCK_EX) < 0) {
+        if (errno != EINTR) {
+            close(lock);
+            return -1;
+        }
     }
-    return true;
+    return lock;
 }
 
 // Copies the store to out, replacing (or, with a null value, dropping) the line of name and
-// appending it when it was not there yet.
+// appending it when it was not there yet. Lines are copied by length: a NUL byte inside one
+// does not end it.
 bool copy_with_change(FILE* in, FILE* out, const char* name, const char* value) {
     size_t name_length = strlen(name);
     bool written = false;
@@ -43,8 +54,8 @@ bool copy_with_change(FILE* in, FILE* out, const char* name, const char* value) 
     ssize_t length;
     while (in && (length = getline(&line, &capacity, in)) >= 0) {
         if (!line_has_key(line, name, name_length)) {
-            fputs(line, out);
-            if (length > 0 && line[length - 1] != '\n') fputc('\n', out);
+            fwrite(line, 1, static_cast<size_t>(length), out);
+            if (line[length - 1] != '\n') fputc('\n', out);
         } else if (value && !written) {
             fprintf(out, "%s=%s\n", name, value);
             written = true;
@@ -52,32 +63,36 @@ bool copy_with_change(FILE* in, FILE* out, const char* name, const char* value) 
     }
     free(line);
     if (value && !written) fprintf(out, "%s=%s\n", name, value);
-    return !ferror(out);
+    return !(in && ferror(in)) && !ferror(out);
+}
+
+// Only a missing store starts empty: one that cannot be read is left as it is.
+int write_change(const char* path, const char* name, const char* value) {
+    char new_path[kPathMax];
+    if (snprintf(new_path, sizeof new_path, "%s.new", path) >= int(sizeof new_path)) return -1;
+    FILE* in = fopen(path, "re");
+    if (!in && errno != ENOENT) return -1;
+    int result = -1;
+    FILE* out = fopen(new_path, "we");
+    if (out) {
+        bool copied = copy_with_change(in, out, name, value);
+        if (fclose(out) == 0 && copied && rename(new_path, path) == 0)
+            result = 0;
+        else
+            unlink(new_path);
+    }
+    if (in) fclose(in);
+    return result;
 }
 
 int change_store(const char* name, const char* value) {
     if (!valid_key(name) || (value && strchr(value, '\n'))) return -1;
-    char path[kPathMax], lock_path[kPathMax], new_path[kPathMax];
-    if (!nvram_file_path(path, sizeof path) ||
-        snprintf(lock_path, sizeof lock_path, "%s.lock", path) >= int(sizeof lock_path) ||
-        snprintf(new_path, sizeof new_path, "%s.new", path) >= int(sizeof new_path))
-        return -1;
-
-    int lock = open(lock_path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    char path[kPathMax];
+    if (!nvram_file_path(path, sizeof path)) return -1;
+    if (t_held_lock >= 0) return write_change(path, name, value);
+    int lock = take_lock(path);
     if (lock < 0) return -1;
-    int result = -1;
-    if (lock_exclusive(lock)) {
-        FILE* in = fopen(path, "re");
-        FILE* out = fopen(new_path, "we");
-        if (out) {
-            bool copied = copy_with_change(in, out, name, value);
-            if (fclose(out) == 0 && copied && rename(new_path, path) == 0)
-                result = 0;
-            else
-                unlink(new_path);
-        }
-        if (in) fclose(in);
-    }
+    int result = write_change(path, name, value);
     close(lock);
     return result;
 }
@@ -126,4 +141,17 @@ int nvram_set_int(const char* name, int value) {
     char text[16];
     snprintf(text, sizeof text, "%d", value);
     return nvram_set(name, text);
+}
+
+int nvram_lock(void) {
+    char path[kPathMax];
+    if (t_held_lock >= 0 || !nvram_file_path(path, sizeof path)) return 0;
+    t_held_lock = take_lock(path);
+    return t_held_lock >= 0;
+}
+
+void nvram_unlock(void) {
+    if (t_held_lock < 0) return;
+    close(t_held_lock);
+    t_held_lock = -1;
 }

@@ -1,5 +1,6 @@
 #include "event_queue.h"
 
+#include "debug.h"
 #include "failure.h"
 #include "kernel_channel.h"
 #include "kernel_message.h"
@@ -53,21 +54,34 @@ void forward_queue_items(const unsigned char* items, size_t size) {
     }
 }
 
+bool event_message_handle(const unsigned char* text, size_t size) {
+    if (size < 4) return true;
+    int32_t code;
+    memcpy(&code, text, 4);
+    if (code == kEventStop) return false;
+    if (code == kEventForward) forward_queue_items(text + 4, size - 4);
+    return true;
+}
+
 void* event_thread_process(void* queue_id) {
     int queue = static_cast<int>(reinterpret_cast<intptr_t>(queue_id));
     EventMessage message;
     for (;;) {
         memset(&message, 0, sizeof message);
         ssize_t received = msgrcv(queue, &message, sizeof message.text, kEventMessageType, 0);
+        if (received < 0 && errno == E2BIG) {
+            // Left in place it would block every message behind it: take it off, unread.
+            msgrcv(queue, &message, sizeof message.text, kEventMessageType,
+                   MSG_NOERROR | IPC_NOWAIT);
+            debug_printf("Refused a queue message over %u bytes\n",
+                         static_cast<unsigned>(sizeof message.text));
+            continue;
+        }
         if (received < 0) {
             if (errno != EINTR) usleep(10000);
             continue;
         }
-        if (received < 4) continue;
-        int32_t code;
-        memcpy(&code, message.text, 4);
-        if (code == kEventStop) return nullptr;
-        if (code == kEventForward) forward_queue_items(message.text + 4, received - 4);
+        if (!event_message_handle(message.text, static_cast<size_t>(received))) return nullptr;
     }
 }
 

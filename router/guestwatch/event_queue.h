@@ -21,7 +21,10 @@ int event_queue_create();
 // without data. Stops at an item that runs past the end.
 void forward_queue_items(const unsigned char* items, size_t size);
 
-// The event thread; its argument is the queue id.
+// Acts on one message text (code, then items). False when it asks the thread to end.
+bool event_message_handle(const unsigned char* text, size_t size);
+
+// The event thread; its argument is the queue id. A message too long for it is refused.
 void* event_thread_process(void* queue_id);
 
 // Asks the event thread of that queue to end.

@@ -4,9 +4,8 @@
 #include "firewall.h"
 #include "guest_store.h"
 #include "kernel_message.h"
-#include "mac_text.h"
+#include "kernel_report.h"
 #include "nvram.h"
-#include "text_fields.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -31,6 +30,11 @@ bool append_item(char* list, const char* mac) {
     list[used] = '\0';
     debug_printf("List full, %s not added\n", mac);
     return false;
+}
+
+// Whether the list, read whole, has room for one more item.
+bool list_has_room(const char* list, bool whole, const char* mac) {
+    return whole && strlen(list) + 1 + strlen(mac) < kListTextMax;
 }
 
 bool list_has_item(const char* list, const char* mac) {
@@ -77,8 +81,13 @@ void guest_seen(const char* mac) {
     }
 
     debug_printf("No user-%s be found!!!\n", mac);
-    if (whole && append_item(unknown, mac)) nvram_set("unknown_user", unknown);
-    firewall_mark(mac);
+    if (whole && append_item(unknown, mac)) {
+        nvram_set("unknown_user", unknown);
+        firewall_mark(mac);
+    } else {
+        // Not listed, so the next report cannot tell it was marked: place the rule anew.
+        mark_anew(mac);
+    }
 }
 
 void private_seen(const char* mac) {
@@ -94,8 +103,10 @@ void private_seen(const char* mac) {
         return;
     }
     char unknown[kListTextMax];
-    read_list("unknown_user", unknown);
-    if (strchr(unknown, '<') && strstr(unknown, mac)) firewall_unmark(mac);
+    bool whole = read_list("unknown_user", unknown);
+    bool listed = strchr(unknown, '<') && strstr(unknown, mac);
+    // A guest the list could not hold may still be marked.
+    if (listed || !list_has_room(unknown, whole, mac)) firewall_unmark(mac);
     del_unknown_user(mac);
 }
 
@@ -111,19 +122,19 @@ void remove_from_list(const char* name, const char* mac) {
 } // namespace
 
 void check_mac(const char* payload) {
-    char report[kKernelBufferSize];
-    snprintf(report, sizeof report, "%s", payload);
-    char* fields[2];
-    if (split_fields(report, '>', fields, 2) != 2) return;
-    const char* mac = fields[1];
-    if (!mac_text_valid(mac)) {
+    char text[kKernelBufferSize];
+    snprintf(text, sizeof text, "%s", payload);
+    KernelReport report;
+    if (!kernel_report_split(text, &report)) {
         debug_printf("Ignored report: %s\n", payload);
         return;
     }
-    if (strcmp(fields[0], kPrivateInterface) != 0)
-        guest_seen(mac);
+    // Each list is read, changed and written back with no other writer in between.
+    StoreLock lock;
+    if (strcmp(report.interface, kPrivateInterface) != 0)
+        guest_seen(report.mac);
     else
-        private_seen(mac);
+        private_seen(report.mac);
 }
 
 void del_unknown_user(const char* mac) {

@@ -7,7 +7,9 @@
 int guest_count(int list) {
     char name[32];
     snprintf(name, sizeof name, "%d_guestuser_count", list);
-    return nvram_get_int(name);
+    int count = nvram_get_int(name);
+    if (count < 0) return 0;
+    return count < kGuestListCapacity ? count : kGuestListCapacity;
 }
 
 bool guest_entry(int list, int entry, char* out, size_t size) {

@@ -9,7 +9,7 @@ namespace {
 constexpr uint32_t kMaxHosts = 255;
 }
 
-int ipprobe_arp(const PapSubnet* subnet, AddressProbe probe) {
+SearchResult ipprobe_arp(const PapSubnet* subnet, AddressProbe probe) {
     uint32_t hosts = ~subnet->mask;
     if (hosts > kMaxHosts) hosts = kMaxHosts;
     for (int host = static_cast<int>(hosts) - 1; host >= 1 && host <= 254; --host) {
@@ -18,11 +18,16 @@ int ipprobe_arp(const PapSubnet* subnet, AddressProbe probe) {
         printf(" \n**** yiaddr = %08X\n", candidate);
         format_ipv4(candidate, text);
         printf(" \n**** ipaddr = %s\n", text);
-        if (!probe(text)) {
+        ArpingResult result = probe(text);
+        if (result == kArpingSilent) {
             nvram_set("tmp_br_ipaddr", text);
-            return 1;
+            return kSearchFound;
+        }
+        if (result == kArpingUnknown) {
+            printf("[ipprobe] no arping verdict for %s\n", text);
+            return kSearchNoVerdict;
         }
         nvram_set("ipprobe_stat", "3");
     }
-    return 0;
+    return kSearchExhausted;
 }

@@ -40,6 +40,7 @@ int main() {
         nvram_set("ipprobe_stat", "1");
         return 0;
     }
-    nvram_set("ipprobe_stat", ipprobe_arp(&subnet, arpping) ? "2" : "4");
+    const char* const outcome[] = {"2", "4", "5"}; // by SearchResult
+    nvram_set("ipprobe_stat", outcome[ipprobe_arp(&subnet, arpping)]);
     return 0;
 }

@@ -41,12 +41,12 @@ int detectDNS() {
     return 1;
 }
 
-int arpping(const char* address) {
+ArpingResult arpping(const char* address) {
     char interface[64];
     snprintf(interface, sizeof interface, "%s", nvram_get_text("lan_ifname"));
     const char* const argv[] = {"arping", "-D",    "-I", interface, "-c",
                                 "3",      address, "-w", "5",       nullptr};
     char line[128];
-    if (!run_for_last_line(argv, "/tmp/ipprobe.txt", line, sizeof line)) return 1;
-    return arping_result(line) != kArpingSilent;
+    if (!run_for_last_line(argv, "/tmp/ipprobe.txt", line, sizeof line)) return kArpingUnknown;
+    return arping_result(line);
 }

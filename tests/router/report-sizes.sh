@@ -1,43 +1,46 @@
 #!/usr/bin/env bash
 # Router checks for scripts/test.
 #   report-sizes.sh MIPS_BUILD_DIR [NATIVE_BUILD_DIR]
-# Prints each stripped MIPS router program's size and the shared libraries it needs, and fails
-# when one needs anything but libc and libpthread. With a native build folder it also runs the
-# router tests that need root (network namespaces, iptables, arping): as root, or through
-# non-interactive sudo; otherwise they are reported as skipped.
+# Prints the size of each shipped MIPS router program (linked statically against musl, in the
+# MIPS build's static/ folder), stripped, and fails when one is over 80 KiB or is not wholly
+# static: it must ask for no program loader and no shared library at all. With a native build
+# folder it also runs the router tests that need root (network namespaces, iptables, arping):
+# as root, or through non-interactive sudo; otherwise they are reported as skipped.
 set -euo pipefail
 
 mips_build=${1:?usage: report-sizes.sh MIPS_BUILD_DIR [NATIVE_BUILD_DIR]}
 native_build=${2:-}
-size_goal=$((64 * 1024))
+size_budget=$((80 * 1024))
 status=0
 
 stripped=$(mktemp)
 trap 'rm -f "$stripped"' EXIT
 
-echo "router programs (MIPS, stripped):"
+echo "router programs (MIPS, static with musl, stripped; budget $size_budget bytes):"
 for program in router/guestwatch/guestwatch router/ipprobe/ipprobe router/common/nvram; do
-    binary=$mips_build/$program
+    binary=$mips_build/static/$program
+    name=$(basename "$program")
     if [ ! -f "$binary" ]; then
-        echo "  $(basename "$program"): not built in $mips_build"
+        echo "  $name: not built in $mips_build/static"
         status=1
         continue
     fi
     mips-linux-gnu-strip -o "$stripped" "$binary"
     size=$(stat -c %s "$stripped")
+    loader=$(mips-linux-gnu-readelf -l "$binary" | sed -n 's/.*Requesting program interpreter: \(.*\)]/\1/p')
     needed=$(mips-linux-gnu-readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+    if [ -z "$loader" ] && [ -z "$needed" ]; then
+        linkage="static, needs no shared library"
+    else
+        linkage="NOT static: loader ${loader:-none}, needs ${needed:-nothing}"
+        status=1
+    fi
     note=""
-    if ((size > size_goal)); then note="  (over the 64 KiB goal)"; fi
-    printf '  %-10s %7d bytes  NEEDED: %s%s\n' "$(basename "$program")" "$size" "$needed" "$note"
-    for library in $needed; do
-        case $library in
-            libc.so.* | libpthread.so.*) ;;
-            *)
-                echo "    needs $library at run time: only libc and libpthread are allowed"
-                status=1
-                ;;
-        esac
-    done
+    if ((size > size_budget)); then
+        note="  (over the 80 KiB budget)"
+        status=1
+    fi
+    printf '  %-10s %7d bytes  %s%s\n' "$name" "$size" "$linkage" "$note"
 done
 
 if [ -n "$native_build" ]; then

@@ -1,5 +1,7 @@
 #include "ipprobe_fixture.h"
 
+#include <sys/stat.h>
+
 TEST_F(IpprobeTest, NameTestKeepsTheLanSettings) {
     ASSERT_EQ(run_ipprobe(kWgetServerAnswered), 0);
     EXPECT_EQ(value("ipprobe_stat"), "2");
@@ -15,4 +17,19 @@ TEST_F(IpprobeTest, UnknownUpstreamSubnetEndsWithCode1) {
     EXPECT_EQ(value("ipprobe_stat"), "1");
     EXPECT_EQ(value("tmp_br_ipaddr"), "");
     EXPECT_NE(output().find("\n#####Get PAP Subnet failed!\n"), std::string::npos) << output();
+}
+
+// An arping that cannot probe gives no verdict: the search stops and says so, rather than
+// counting every address as taken.
+TEST_F(IpprobeTest, NoArpingVerdictIsToldApartFromATakenAddress) {
+    write_file(root.file("proc/br_dhcpSubnet"), "0A4D0000 FFFFFFFC 0A4D0002\n");
+    write_file(root.file("bin/arping"),
+               "#!/bin/sh\necho 'arping: socket: Operation not permitted'\nexit 2\n");
+    chmod((root.path() + "/bin/arping").c_str(), 0755);
+    ASSERT_EQ(run_ipprobe(kWgetNoServer, root.path() + "/bin"), 0);
+    EXPECT_EQ(value("ipprobe_stat"), "5");
+    EXPECT_EQ(value("tmp_br_ipaddr"), "");
+    EXPECT_NE(output().find("[ipprobe] no arping verdict for 10.77.0.2\n"), std::string::npos)
+        << output();
+    EXPECT_EQ(output().find("10.77.0.1"), std::string::npos) << "the search went on";
 }

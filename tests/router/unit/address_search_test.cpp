@@ -8,10 +8,12 @@
 namespace {
 std::vector<std::string> g_probed;
 std::string g_free_address;
+std::string g_no_verdict_address;
 
-int fake_arpping(const char* address) {
+ArpingResult fake_arpping(const char* address) {
     g_probed.push_back(address);
-    return g_free_address != address;
+    if (g_no_verdict_address == address) return kArpingUnknown;
+    return g_free_address == address ? kArpingSilent : kArpingAnswered;
 }
 
 class AddressSearch : public StoreTest {
@@ -20,11 +22,12 @@ class AddressSearch : public StoreTest {
         StoreTest::SetUp();
         g_probed.clear();
         g_free_address.clear();
+        g_no_verdict_address.clear();
     }
-    int search(uint32_t subnet, uint32_t mask) {
+    SearchResult search(uint32_t subnet, uint32_t mask) {
         PapSubnet pap = {subnet, mask, 0};
         testing::internal::CaptureStdout();
-        int found = ipprobe_arp(&pap, fake_arpping);
+        SearchResult found = ipprobe_arp(&pap, fake_arpping);
         printed = testing::internal::GetCapturedStdout();
         return found;
     }
@@ -55,7 +58,7 @@ TEST_F(AddressSearch, TriesHostsFromTheTopDownForEachMask) {
     for (const Case& c : cases) {
         g_probed.clear();
         nvram_unset("ipprobe_stat");
-        EXPECT_EQ(search(c.subnet, c.mask), 0);
+        EXPECT_EQ(search(c.subnet, c.mask), kSearchExhausted);
         EXPECT_EQ(g_probed, c.order) << std::hex << c.mask;
         EXPECT_STREQ(nvram_get_text("ipprobe_stat"), c.order.empty() ? "" : "3");
         EXPECT_EQ(nvram_get("tmp_br_ipaddr"), nullptr);
@@ -64,7 +67,7 @@ TEST_F(AddressSearch, TriesHostsFromTheTopDownForEachMask) {
 
 TEST_F(AddressSearch, TakesTheFirstFreeAddress) {
     g_free_address = "192.168.1.252";
-    EXPECT_EQ(search(0xC0A80100, 0xFFFFFF00), 1);
+    EXPECT_EQ(search(0xC0A80100, 0xFFFFFF00), kSearchFound);
     EXPECT_EQ(g_probed, descending("192.168.1.", 254, 252));
     EXPECT_STREQ(nvram_get("tmp_br_ipaddr"), "192.168.1.252");
     EXPECT_STREQ(nvram_get("ipprobe_stat"), "3");
@@ -75,7 +78,18 @@ TEST_F(AddressSearch, TakesTheFirstFreeAddress) {
 
 TEST_F(AddressSearch, FreeTopAddressLeavesTheStatusAlone) {
     g_free_address = "10.1.0.254";
-    EXPECT_EQ(search(0x0A010000, 0xFFFF0000), 1);
+    EXPECT_EQ(search(0x0A010000, 0xFFFF0000), kSearchFound);
     EXPECT_EQ(nvram_get("ipprobe_stat"), nullptr);
     EXPECT_STREQ(nvram_get("tmp_br_ipaddr"), "10.1.0.254");
+}
+
+TEST_F(AddressSearch, StopsAtTheFirstAddressWithoutAVerdict) {
+    g_no_verdict_address = "192.168.1.253";
+    g_free_address = "192.168.1.252";
+    EXPECT_EQ(search(0xC0A80100, 0xFFFFFF00), kSearchNoVerdict);
+    EXPECT_EQ(g_probed, descending("192.168.1.", 254, 253));
+    EXPECT_EQ(nvram_get("tmp_br_ipaddr"), nullptr);
+    EXPECT_STREQ(nvram_get_text("ipprobe_stat"), "3") << "254 was taken";
+    EXPECT_NE(printed.find("[ipprobe] no arping verdict for 192.168.1.253\n"), std::string::npos)
+        << printed;
 }

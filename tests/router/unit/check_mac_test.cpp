@@ -1,10 +1,14 @@
 #include "firewall_recorder.h"
 #include "guest_lists.h"
+#include "guest_store.h"
 #include "nvram.h"
 #include "store_fixture.h"
 
 #include <map>
+#include <set>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -187,5 +191,76 @@ TEST_F(CheckMac, ListsTooLongToHoldAreNeverWrittenBackCut) {
     check_mac(guest("wlan0", kOther).c_str());
     EXPECT_EQ(value("unknown_user"), long_list);
     EXPECT_EQ(value("private_user"), long_list);
-    EXPECT_EQ(firewall_calls().front(), std::string("mark ") + kMac);
+    EXPECT_EQ(firewall_calls(), (Calls{std::string("unmark ") + kMac, std::string("mark ") + kMac,
+                                       std::string("unmark ") + kOther}));
+}
+
+// A guest that a full unknown_user cannot hold keeps exactly one mark rule, and loses it on
+// the private network.
+TEST_F(CheckMac, GuestAFullListCannotHoldHasOneRuleAndLosesItOnThePrivateNetwork) {
+    std::string full_list;
+    while (full_list.size() < 8180)
+        full_list += std::string("<") + kOther;
+    given({{"unknown_user", full_list}});
+    const std::string mark = std::string("mark ") + kMac;
+    const std::string unmark = std::string("unmark ") + kMac;
+
+    check_mac(guest("wlan1", kMac).c_str());
+    check_mac(guest("wlan1", kMac).c_str());
+    EXPECT_EQ(firewall_calls(), (Calls{unmark, mark, unmark, mark}));
+
+    firewall_calls().clear();
+    check_mac(guest("wlan0", kMac).c_str());
+    EXPECT_EQ(firewall_calls(), (Calls{unmark}));
+    EXPECT_EQ(value("unknown_user"), full_list);
+}
+
+TEST_F(CheckMac, GuestListCountsAreCappedAtTheListsCapacity) {
+    const std::pair<const char*, int> counts[] = {
+        {"2147483647", kGuestListCapacity},
+        {"33", kGuestListCapacity},
+        {"32", 32},
+        {"5", 5},
+        {"-4", 0},
+        {"junk", 0},
+    };
+    for (const auto& [stored, capped] : counts) {
+        nvram_set("1_guestuser_count", stored);
+        EXPECT_EQ(guest_count(1), capped) << stored;
+    }
+    // A huge count only costs the real entries: the report is handled and the guest listed.
+    given({{"0_guestuser_count", "2147483647"}, {"2_guestuser_count", "2147483647"}});
+    check_mac(guest("wlan1", kMac).c_str());
+    EXPECT_EQ(value("unknown_user"), std::string("<") + kMac);
+}
+
+// Two writers reporting guests at the same time: every guest ends up in unknown_user.
+TEST_F(CheckMac, ConcurrentReportsLoseNoGuest) {
+    constexpr int kGuests = 100;
+    auto mac_of = [](int writer, int guest) {
+        char mac[18];
+        snprintf(mac, sizeof mac, "02:00:00:00:%02x:%02x", writer, guest);
+        return std::string(mac);
+    };
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    int writer = child == 0 ? 1 : 0;
+    for (int i = 0; i < kGuests; ++i)
+        check_mac(guest("wlan1", mac_of(writer, i).c_str()).c_str());
+    if (child == 0) _exit(0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    std::set<std::string> listed;
+    std::string list = value("unknown_user");
+    for (size_t start = list.find('<'); start != std::string::npos;) {
+        size_t next = list.find('<', start + 1);
+        listed.insert(list.substr(start + 1, next == std::string::npos ? next : next - start - 1));
+        start = next;
+    }
+    std::string lost;
+    for (int writer : {0, 1})
+        for (int i = 0; i < kGuests; ++i)
+            if (!listed.count(mac_of(writer, i))) lost += " " + mac_of(writer, i);
+    EXPECT_EQ(lost, "");
 }

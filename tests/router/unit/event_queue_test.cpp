@@ -5,6 +5,7 @@
 #include <pthread.h>
 #include <sys/ipc.h>
 #include <sys/msg.h>
+#include <time.h>
 
 namespace {
 // Builds queue items: type, length, value.
@@ -108,6 +109,40 @@ TEST(EventThread, ForwardsQueueMessagesUntilToldToStop) {
     EXPECT_EQ(msgctl(queue, IPC_STAT, &state), 0);
     EXPECT_EQ(state.msg_qnum, 1u) << "the message of another type stays in the queue";
     msgctl(queue, IPC_RMID, nullptr);
+}
+
+// A message too long for the thread's buffer is refused; the messages behind it still arrive.
+TEST(EventThread, RefusesAnOversizedMessageAndGoesOn) {
+    KernelCapture kernel;
+    int queue = msgget(IPC_PRIVATE, IPC_CREAT | 0600);
+    ASSERT_GE(queue, 0);
+    struct {
+        long type;
+        unsigned char text[2 * sizeof(EventMessage::text)];
+    } oversized{};
+    oversized.type = kEventMessageType;
+    int32_t code = kEventForward;
+    memcpy(oversized.text, &code, 4);
+    ASSERT_EQ(msgsnd(queue, &oversized, sizeof oversized.text, 0), 0);
+    EventMessage forward{kEventMessageType, {}};
+    memcpy(forward.text, &code, 4);
+    std::vector<unsigned char> items = Items().add(3, kMac).bytes;
+    memcpy(forward.text + 4, items.data(), items.size());
+    ASSERT_EQ(msgsnd(queue, &forward, 4 + items.size(), 0), 0);
+    ASSERT_TRUE(event_queue_stop(queue));
+
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, nullptr, event_thread_process,
+                             reinterpret_cast<void*>(static_cast<intptr_t>(queue))),
+              0);
+    timespec deadline;
+    clock_gettime(CLOCK_REALTIME, &deadline);
+    deadline.tv_sec += 20;
+    int joined = pthread_timedjoin_np(thread, nullptr, &deadline);
+    msgctl(queue, IPC_RMID, nullptr);
+    if (joined != 0) pthread_detach(thread);
+    ASSERT_EQ(joined, 0) << "the event thread is stuck behind the oversized message";
+    EXPECT_EQ(sent_types(kernel), (std::vector<uint32_t>{3}));
 }
 
 TEST(EventQueue, ReplacesAStaleQueueOfTheSameKey) {

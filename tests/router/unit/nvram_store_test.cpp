@@ -2,6 +2,7 @@
 #include "store_fixture.h"
 
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,4 +64,46 @@ TEST_F(NvramStore, TwoWritersAtOnceLoseNothing) {
         EXPECT_NE(nvram_get(("child" + std::to_string(i)).c_str()), nullptr) << i;
         EXPECT_NE(nvram_get(("parent" + std::to_string(i)).c_str()), nullptr) << i;
     }
+}
+
+// Only a missing store reads as empty; a store that cannot be read is never written over.
+TEST_F(NvramStore, AStoreThatCannotBeReadIsLeftAsItIs) {
+    const std::string real = root.file("real/nvram.txt");
+    write_file(real, "wl_ssid=home\n");
+    const std::string loop = root.path() + "/loop";
+    const std::string folder = root.path() + "/folder";
+    ASSERT_EQ(symlink("loop", loop.c_str()), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    struct Case {
+        const char* name;
+        std::string store;
+        bool applies;
+    };
+    const Case cases[] = {
+        {"a link that loops", loop, true},
+        {"a folder", folder, true},
+        {"no permission to read", real, getuid() != 0 && chmod(real.c_str(), 0200) == 0},
+    };
+    for (const Case& c : cases) {
+        if (!c.applies) continue;
+        SCOPED_TRACE(c.name);
+        setenv("NVRAM_FILE", c.store.c_str(), 1);
+        struct stat before, after;
+        ASSERT_EQ(lstat(c.store.c_str(), &before), 0);
+        EXPECT_NE(nvram_set("sw_mode", "6"), 0);
+        ASSERT_EQ(lstat(c.store.c_str(), &after), 0);
+        EXPECT_EQ(before.st_ino, after.st_ino) << "the store was replaced";
+        EXPECT_EQ(before.st_mode, after.st_mode);
+    }
+    chmod(real.c_str(), 0600);
+    EXPECT_EQ(read_file(real), "wl_ssid=home\n");
+}
+
+TEST_F(NvramStore, ALineWithANulByteKeepsTheLinesAfterIt) {
+    const std::string store = root.path() + "/nvram.txt";
+    write_file(store, std::string("a=1\0junk\nb=2\n", 14));
+    ASSERT_EQ(nvram_set("c", "3"), 0);
+    EXPECT_STREQ(nvram_get_text("a"), "1");
+    EXPECT_STREQ(nvram_get_text("b"), "2");
+    EXPECT_STREQ(nvram_get_text("c"), "3");
 }
