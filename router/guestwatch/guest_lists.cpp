@@ -111,6 +111,7 @@ void private_seen(const char* mac) {
 }
 
 void remove_from_list(const char* name, const char* mac) {
+    StoreLock lock; // also when called on its own, outside check_mac
     char items[kListTextMax];
     if (!read_list(name, items) || !strchr(items, '<')) return;
     char kept[kListTextMax] = "";

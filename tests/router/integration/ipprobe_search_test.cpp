@@ -75,6 +75,8 @@ TEST_F(IpprobeSearchTest, AllAddressesTakenEndsWithCode4) {
 TEST_F(IpprobeSearchTest, AFailingArpingClaimsNoAddress) {
     nvram_set("lan_ifname", "no-such-if0");
     ASSERT_EQ(run_ipprobe(kWgetNoServer, arping, router.pid()), 0);
-    EXPECT_EQ(value("ipprobe_stat"), "4");
+    EXPECT_EQ(value("ipprobe_stat"), "5") << "no verdict, not a full subnet";
     EXPECT_EQ(value("tmp_br_ipaddr"), "");
+    EXPECT_NE(output().find("[ipprobe] no arping verdict for 10.77.0.2\n"), std::string::npos)
+        << output();
 }
