@@ -39,6 +39,11 @@ router=${base#http://}
 token=$("$cli" --router "$router" --code 12345678 login)
 url="$base/utilityRequest.cgi?action_mode=get_private"
 
+# A one-shot command ends as soon as the router cannot be reached (no 5 s cool-down).
+start_ns=$(date +%s%N)
+"$cli" --router 127.0.0.1:1 --token "$token" get_state >/dev/null 2>&1 || true
+echo "linkdesk-cli against a closed port: $((($(date +%s%N) - start_ns) / 1000000)) ms until it fails"
+
 echo "linkdesk-cli vs curl, get_private on $router, $runs runs each"
 if command -v farm-bench >/dev/null 2>&1; then
     farm-bench -n "$runs" \

@@ -1,5 +1,7 @@
 #include "JsonWriter.h"
 
+#include "RouterText.h"
+
 #include <cstdio>
 
 void JsonWriter::separate() {
@@ -64,10 +66,12 @@ std::string JsonWriter::quoted(const std::string& text) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (byte < 0x20 || byte >= 0x7F) {
+        } else if (byte < 0x20 || byte == 0x7F) {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\u%04x", byte);
             out += escape;
+        } else if (byte > 0x7F) {
+            out += Utf8FromRouterText(std::string(1, c));
         } else {
             out += c;
         }

@@ -1,6 +1,6 @@
 #pragma once
-// A small JSON writer for the command line's output. Router texts are bytes of the router's
-// code page; bytes above 127 are written as the Latin-1 characters they stand for.
+// A small JSON writer for the command line's output, in UTF-8. Router texts are bytes of the
+// router's code page; bytes above 127 are written as the characters they stand for.
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "SectionFields.h"
 
 #include "JsonWriter.h"
+#include "RouterText.h"
 #include "channel/Address.h"
 #include "channel/ReplyItems.h"
 
@@ -18,7 +19,13 @@ struct Field {
     Kind kind;
     void* target;
     size_t capacity = 0;
+    bool writable = true; // false for what the router reports but the write does not send
 };
+
+Field shown(Field field) {
+    field.writable = false;
+    return field;
+}
 
 Field byte(const char* name, uint8_t& v) {
     return {name, Kind::Byte, &v};
@@ -51,9 +58,9 @@ std::vector<Field> scalarFields(Section section, DeviceState& s) {
                 byte("wl_hidden", p.wl_hidden),
                 byte("wl_auth", p.wl_auth),
                 byte("wl_encrypt", p.wl_encrypt),
-                byte("wl_keyIndex", p.wl_keyIndex),
-                text("wep_key", p.wepKey, kWepKeyCapacity),
-                text("wpa_key", p.wpaKey, kKeyCapacity)};
+                shown(byte("wl_keyIndex", p.wl_keyIndex)),
+                shown(text("wep_key", p.wepKey, kWepKeyCapacity)),
+                shown(text("wpa_key", p.wpaKey, kKeyCapacity))};
     }
     case Section::Guest:
         return {text("wl_ssid", s.guestNetwork.wl_ssid, kSsidCapacity),
@@ -105,9 +112,9 @@ std::vector<Field> scalarFields(Section section, DeviceState& s) {
     case Section::Wan: {
         WanSettings& w = s.wan;
         return {{"wan_proto", Kind::WanProto, &w.wanType},
-                address("wan_ipaddr", w.wan_ipaddr),
-                address("wan_netmask", w.wan_netmask),
-                address("wan_gateway", w.wan_gateway),
+                shown(address("wan_ipaddr", w.wan_ipaddr)),
+                shown(address("wan_netmask", w.wan_netmask)),
+                shown(address("wan_gateway", w.wan_gateway)),
                 address("wan_ipaddr_x", w.wan_ipaddr_x),
                 address("wan_netmask_x", w.wan_netmask_x),
                 address("wan_gateway_x", w.wan_gateway_x),
@@ -165,6 +172,14 @@ bool readNumber(const std::string& value, uint32_t& number) {
     return true;
 }
 
+// A UTF-8 value in the router's code page, when it has every character and fits.
+bool readText(const std::string& value, size_t capacity, std::string& target) {
+    std::string text;
+    if (!RouterTextFromUtf8(value, text) || text.size() > capacity) return false;
+    target = text;
+    return true;
+}
+
 bool readMac(const std::string& value, MacAddress& target) {
     MacAddress parsed{};
     if (value.size() != 17 || !ReadMac(value, parsed) || MacToText(parsed) != UpperCase(value))
@@ -185,9 +200,7 @@ bool setField(const Field& f, const std::string& value) {
         *static_cast<uint32_t*>(f.target) = number;
         return true;
     case Kind::Text:
-        if (value.size() > f.capacity) return false;
-        *static_cast<std::string*>(f.target) = value;
-        return true;
+        return readText(value, f.capacity, *static_cast<std::string*>(f.target));
     case Kind::Mac:
         return readMac(value, *static_cast<MacAddress*>(f.target));
     case Kind::Address: {
@@ -307,16 +320,14 @@ bool applyProfile(ProfileList& list, const char* prefix, const std::string& key,
     size_t index = 0;
     std::string field;
     if (!splitIndexedKey(key, prefix, index, field) || index < 1 || index > kMaxProfiles) {
-        error = "an unknown key";
+        error = "not a key of this command";
         return false;
     }
     Profile& p = list.profiles[index - 1];
     if (index > list.count) list.count = static_cast<uint8_t>(index);
     std::vector<uint32_t> numbers;
-    if (field == "_ssid" && value.size() <= kSsidCapacity) {
-        p.ssid = value;
-    } else if (field == "_key" && value.size() <= kKeyCapacity) {
-        p.key = value;
+    if (field == "_ssid" && readText(value, kSsidCapacity, p.ssid)) {
+    } else if (field == "_key" && readText(value, kKeyCapacity, p.key)) {
     } else if (field == "_profile" && readNumbers(value, numbers, 4)) {
         p.auth = static_cast<uint8_t>(numbers[0]);
         p.encrypt = static_cast<uint8_t>(numbers[1]);
@@ -345,7 +356,7 @@ bool applyGuest(GuestList& list, const char* item, const std::string& key, const
     std::string field;
     if (!splitIndexedKey(key, item, index, field) || !field.empty() || index < 1 ||
         index > kMaxGuests) {
-        error = "an unknown key";
+        error = "not a key of this command";
         return false;
     }
     const size_t comma = value.find(',');
@@ -407,15 +418,42 @@ bool ApplySetting(Section section, DeviceState& state, const std::string& key,
         break;
     }
     // wl_key fills whichever key the private network's encryption sends.
-    if (section == Section::Private && key == "wl_key")
-        return ApplySetting(section, state, "wep_key", value, error) &&
-               ApplySetting(section, state, "wpa_key", value, error);
+    if (section == Section::Private && key == "wl_key") {
+        PrivateNetwork& p = state.privateNetwork;
+        if (readText(value, kKeyCapacity, p.wpaKey) && readText(value, kKeyCapacity, p.wepKey))
+            return true;
+        error = "a value that does not fit";
+        return false;
+    }
     for (const Field& f : scalarFields(section, state)) {
-        if (f.name != key) continue;
+        if (f.name != key || !f.writable) continue;
         if (setField(f, value)) return true;
         error = "a value that does not fit";
         return false;
     }
-    error = "an unknown key";
+    error = "not a key of this command";
     return false;
+}
+
+std::vector<std::string> WritableKeys(Section section) {
+    switch (section) {
+    case Section::DeviceProfiles:
+        return {"wl_profile_count", "wlN_ssid", "wlN_key", "wlN_profile=AUTH,ENC,IDX,MANUAL"};
+    case Section::ConnectionProfiles:
+        return {"con_profile_count", "conN_ssid", "conN_key", "conN_profile=AUTH,ENC,IDX,MANUAL"};
+    case Section::GuestManagement:
+        return {"usercontrol_count", "usercontrolN=MAC,CODE"};
+    case Section::Notifications:
+        return {"notification_count", "notificationN=MAC,CODE"};
+    default:
+        break;
+    }
+    DeviceState scratch;
+    std::vector<std::string> keys;
+    for (const Field& f : scalarFields(section, scratch)) {
+        if (!f.writable) continue;
+        keys.push_back(f.name);
+        if (section == Section::Private && f.name == "wl_encrypt") keys.push_back("wl_key");
+    }
+    return keys;
 }

@@ -4,6 +4,7 @@
 #include "channel/DeviceState.h"
 
 #include <string>
+#include <vector>
 
 enum class Section {
     None,
@@ -33,7 +34,11 @@ enum class Section {
 
 std::string SectionJson(Section section, const channel::DeviceState& state);
 
-// Sets one field (or list item) of the section; false with a reason when the key is not one of
-// the section's or the value does not read.
+// Sets one field (or list item) of the section; false with a reason when the write of that
+// section does not send the key or the value does not read. Texts are UTF-8 and are stored in
+// the router's code page.
 bool ApplySetting(Section section, channel::DeviceState& state, const std::string& key,
                   const std::string& value, std::string& error);
+
+// The keys ApplySetting takes for the section, as the usage shows them (N: a list position).
+std::vector<std::string> WritableKeys(Section section);

@@ -1,7 +1,10 @@
 // linkdesk-cli: a scriptable client of the router's command protocol, on the utility's own
 // channel.
 #include "Commands.h"
+#include "Options.h"
+#include "Outcome.h"
 #include "SectionFields.h"
+#include "Usage.h"
 #include "channel/Channel.h"
 #include "channel/SiteSurveyPolling.h"
 #include "platform/Threads.h"
@@ -9,93 +12,34 @@
 #include "shell/Base64.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#ifndef LINKDESK_CLI_VERSION
+#define LINKDESK_CLI_VERSION "0"
+#endif
+
 namespace {
-
-enum ExitStatus { kSuccess = 0, kCommandFailed = 1, kUsage = 2, kLoginRefused = 3 };
-
-const char* const kUsageText =
-    "usage: linkdesk-cli [--router HOST[:PORT]] [--code CODE | --token TOKEN] [--verbose] "
-    "COMMAND [KEY=VALUE ...]";
-
-struct Options {
-    std::string router = channel::kRouterHost;
-    std::string code;
-    std::string token;
-    bool haveCode = false;
-    bool haveToken = false;
-    bool verbose = false;
-    std::string command;
-    std::vector<std::pair<std::string, std::string>> settings;
-};
 
 int fail(int status, const std::string& message) {
     std::fprintf(stderr, "linkdesk-cli: %s\n", message.c_str());
     return status;
 }
 
-// False with the reason when the arguments do not make a command.
-bool parseArguments(int argc, char** argv, Options& options, std::string& error) {
-    int i = 1;
-    for (; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.compare(0, 2, "--") != 0) break;
-        if (arg == "--verbose") {
-            options.verbose = true;
-            continue;
-        }
-        if (arg != "--router" && arg != "--code" && arg != "--token") {
-            error = "unknown option " + arg;
-            return false;
-        }
-        if (i + 1 >= argc) {
-            error = arg + " needs a value";
-            return false;
-        }
-        const std::string value = argv[++i];
-        if (arg == "--router") {
-            options.router = value;
-        } else if (arg == "--code") {
-            options.code = value;
-            options.haveCode = true;
-        } else {
-            options.token = value;
-            options.haveToken = true;
-        }
-    }
-    if (options.haveCode && options.haveToken) {
-        error = "--code and --token exclude each other";
-        return false;
-    }
-    if (options.router.empty()) {
-        error = "--router needs a host";
-        return false;
-    }
-    if (i >= argc) {
-        error = "no command";
-        return false;
-    }
-    options.command = argv[i++];
-    for (; i < argc; ++i) {
-        const std::string pair = argv[i];
-        const size_t equals = pair.find('=');
-        if (equals == std::string::npos || equals == 0) {
-            error = "expected KEY=VALUE, got " + pair;
-            return false;
-        }
-        options.settings.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
-    }
-    return true;
+int fail(const Failure& failure) {
+    return fail(failure.status, failure.reason);
 }
 
-// The command line has no windows, timers or adapters: the router is where --router says.
+// The command line has no windows, timers or adapters: the router is where --router says. A
+// one-shot run is over once a request could not be delivered, so it closes at once instead of
+// sitting through the channel's cool-down.
 class CliHost : public channel::ChannelHost, public channel::SurveyPollingHost {
   public:
-    explicit CliHost(std::string router) : router_(std::move(router)) {}
-    bool closing() const override { return false; }
+    CliHost(std::string router, const ExchangeWatch& watch)
+        : router_(std::move(router)), watch_(watch) {}
+    bool closing() const override { return watch_.unreachable(); }
     std::string currentDHCPServer() const override { return router_; }
     channel::PausedTimers pauseTimers() override { return {}; }
     void resumeTimers(const channel::PausedTimers&) override {}
@@ -106,20 +50,97 @@ class CliHost : public channel::ChannelHost, public channel::SurveyPollingHost {
 
   private:
     std::string router_;
+    const ExchangeWatch& watch_;
 };
 
 constexpr uint32_t kPollIntervalMs = 1000;
 
-int runScan(channel::Channel& channel, CliHost& host) {
-    channel::SiteSurveyPolling polling(channel, host);
-    if (!polling.start()) return fail(kCommandFailed, "site_survey failed");
-    while (polling.polling()) {
-        platform::sleepMs(kPollIntervalMs);
-        polling.tick();
+class Run {
+  public:
+    explicit Run(const Options& options)
+        : options_(options), host_(options.router, watch_), channel_(host_, setup()) {}
+
+    int scan() {
+        channel::SiteSurveyPolling polling(channel_, host_);
+        if (!polling.start()) return fail(watch_.failure("site_survey", hadToken()));
+        while (polling.polling()) {
+            platform::sleepMs(kPollIntervalMs);
+            polling.tick();
+        }
+        if (!polling.resultsRead()) return fail(watch_.failure("get_site_survey", hadToken()));
+        print(Section::Survey);
+        return kSuccess;
     }
-    if (!polling.resultsRead()) return fail(kCommandFailed, "the scan gave no results");
-    std::printf("%s\n", SectionJson(Section::Survey, channel.state()).c_str());
-    return kSuccess;
+
+    // Opens the session the options give; kSuccess when there is one.
+    int logIn() {
+        if (options_.token) channel_.setSessionToken(*options_.token);
+        if (!options_.code) return kSuccess;
+        if (!channel_.sendCommand_SupervisorCode(Base64Encode(*options_.code, true)))
+            return fail(watch_.failure("login", false));
+        if (channel_.sessionToken().empty())
+            return fail(kWrongCode, "login refused: wrong supervisor code");
+        return kSuccess;
+    }
+
+    std::string token() const { return channel_.sessionToken(); }
+
+    int send(const CliCommand& command) {
+        if (command.readFirst) {
+            const CliCommand* read = FindCommand(command.readFirst);
+            if (!read->send(channel_)) return fail(failureOf(*read));
+        }
+        std::string error;
+        channel_.edit([&](channel::DeviceState& state) {
+            for (const auto& [key, value] : options_.settings)
+                if (error.empty() && !ApplySetting(command.writes, state, key, value, error))
+                    error = key + ": " + error;
+        });
+        if (!error.empty()) return fail(kUsage, error);
+        if (!command.send(channel_)) return fail(failureOf(command));
+        if (command.reads != Section::None) print(command.reads);
+        return kSuccess;
+    }
+
+  private:
+    channel::ChannelSetup setup() {
+        channel::ChannelSetup s;
+        s.routerHost = options_.router;
+        s.httpClients = platform::systemHttpClients();
+        s.log = [this](const std::string& line) {
+            watch_.see(line);
+            if (options_.verbose) std::fprintf(stderr, "%s\n", line.c_str());
+        };
+        return s;
+    }
+    bool hadToken() const { return options_.token.has_value(); }
+    Failure failureOf(const CliCommand& command) const {
+        return watch_.failure(command.action, hadToken());
+    }
+    void print(Section section) {
+        std::printf("%s\n", SectionJson(section, channel_.snapshot()).c_str());
+    }
+
+    const Options& options_;
+    ExchangeWatch watch_;
+    CliHost host_;
+    channel::Channel channel_;
+};
+
+// Pairs are checked before anything is sent: a typing error never reaches the router.
+bool checkSettings(const Options& options, Section writes, std::string& error) {
+    if (writes == Section::None && !options.settings.empty()) {
+        error = options.command + " takes no KEY=VALUE";
+        return false;
+    }
+    channel::DeviceState scratch;
+    for (const auto& [key, value] : options.settings) {
+        if (!ApplySetting(writes, scratch, key, value, error)) {
+            error = key + ": " + error;
+            return false;
+        }
+    }
+    return true;
 }
 
 int run(const Options& options) {
@@ -127,41 +148,23 @@ int run(const Options& options) {
     const bool scan = options.command == "scan";
     const CliCommand* command = FindCommand(options.command);
     if (!login && !scan && !command) return fail(kUsage, "unknown command " + options.command);
-    if (login && !options.haveCode) return fail(kUsage, "login needs --code");
-    const Section writes = command ? command->writes : Section::None;
-    if (writes == Section::None && !options.settings.empty())
-        return fail(kUsage, options.command + " takes no KEY=VALUE");
+    if (login && !options.code)
+        return fail(kUsage, "login needs the supervisor code (--code-file, $LINKDESK_CODE or "
+                            "--code)");
+    std::string error;
+    if (!checkSettings(options, command ? command->writes : Section::None, error))
+        return fail(kUsage, error);
+    if (!options.code && !options.token)
+        return fail(kNoSession, "not logged in: give a token (--token-file, $LINKDESK_TOKEN) or "
+                                "the supervisor code");
 
-    CliHost host(options.router);
-    channel::ChannelSetup setup;
-    setup.routerHost = options.router;
-    setup.httpClients = platform::systemHttpClients();
-    if (options.verbose)
-        setup.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
-    channel::Channel channel(host, setup);
-
-    for (const auto& [key, value] : options.settings) {
-        std::string error;
-        if (!ApplySetting(writes, channel.state(), key, value, error))
-            return fail(kUsage, key + ": " + error);
-    }
-
-    if (options.haveToken) channel.setSessionToken(options.token);
-    if (options.haveCode) {
-        if (!channel.sendCommand_SupervisorCode(Base64Encode(options.code, true)))
-            return fail(kCommandFailed, "login failed: the router did not answer");
-        if (channel.sessionToken().empty())
-            return fail(kLoginRefused, "login refused: wrong supervisor code");
-    }
+    Run session(options);
+    if (const int status = session.logIn(); status != kSuccess) return status;
     if (login) {
-        std::printf("%s\n", channel.sessionToken().c_str());
+        std::printf("%s\n", session.token().c_str());
         return kSuccess;
     }
-    if (scan) return runScan(channel, host);
-    if (!command->send(channel)) return fail(kCommandFailed, options.command + " failed");
-    if (command->reads != Section::None)
-        std::printf("%s\n", SectionJson(command->reads, channel.state()).c_str());
-    return kSuccess;
+    return scan ? session.scan() : session.send(*command);
 }
 
 } // namespace
@@ -169,10 +172,21 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     std::string error;
-    if (!parseArguments(argc, argv, options, error)) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!ParseOptions(
+            args, [](const char* name) -> const char* { return std::getenv(name); }, options,
+            error)) {
         fail(kUsage, error);
-        std::fprintf(stderr, "%s\n", kUsageText);
+        std::fprintf(stderr, "%s\n", UsageLine().c_str());
         return kUsage;
+    }
+    if (options.help) {
+        std::printf("%s", HelpText().c_str());
+        return kSuccess;
+    }
+    if (options.version) {
+        std::printf("linkdesk-cli %s\n", LINKDESK_CLI_VERSION);
+        return kSuccess;
     }
     return run(options);
 }

@@ -105,7 +105,7 @@ void readConfiguredAddresses(const Params& params, Wan& wan) {
     wan.wan_dns1_x = params.address("wan_dns1_x");
 }
 
-// PPPoE texts come unencoded and go back unencoded, so they can hold no spaces.
+// PPPoE texts come encoded but go back as they are, so they can hold no spaces.
 CommandResult setWanInfo(SimState& state, const Params& params) {
     Wan wan = state.router.wan;
     const std::string proto = params.text("wan_proto", 8);

@@ -66,11 +66,25 @@ nlohmann::json faultToJson(const FaultRule& rule) {
     return out;
 }
 
+namespace {
+
+// The real reply, then runs of separators, commas and percent escapes up to 4 MiB: every
+// item-cutting and decoding step of a reader has work to do.
+std::string hugeBody(const std::string& realBody) {
+    static const char filler[] = "%20%2520%25 , ,,\t\r\n   %3D=%2C,%22 ";
+    std::string body = realBody + "\n";
+    while (body.size() < (4u << 20))
+        body += filler;
+    return body;
+}
+
+} // namespace
+
 std::string malformedBody(const FaultRule& rule, const std::string& realBody) {
     if (rule.body) return *rule.body;
     if (rule.variant == "empty") return "";
     if (rule.variant == "truncated") return realBody.substr(0, realBody.find('\n'));
-    if (rule.variant == "huge") return std::string(4 << 20, 'A');
+    if (rule.variant == "huge") return hugeBody(realBody);
     // Binary bytes, a quote that never closes and an item without "=".
     static const char garbage[] = "wl_ssid=\"unterminated \x01\xff\xfe\x00 garbage";
     return std::string(garbage, sizeof garbage - 1);

@@ -20,7 +20,7 @@ long long parseNumber(const std::string& name, const std::string& text, long lon
 class Params {
   public:
     // Splits at "&" and the first "=", and decodes "%XX". A "+" stays a "+": the utility encodes
-    // spaces as "%20" and sends some texts (the supervisor code, PPPoE texts) unencoded.
+    // spaces as "%20" and sends only the base64 supervisor code unencoded.
     static Params parse(const std::string& text);
 
     bool has(const std::string& key) const;

@@ -9,9 +9,21 @@ namespace {
 
 // Firmware images are a few MiB; anything far larger is refused before it fills memory.
 const size_t kMaxBody = 64u << 20;
+// The HTTP library reads no longer form body (CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH).
+const size_t kMaxFormBody = 8u << 10;
+const char kFormType[] = "application/x-www-form-urlencoded";
 
 bool isAdminPath(const std::string& path) {
     return path.rfind("/admin/", 0) == 0;
+}
+
+// The admin endpoint has no login, so it answers this machine only, whatever the listen address.
+bool fromLoopback(const std::string& peer) {
+    return peer.rfind("127.", 0) == 0 || peer == "::1" || peer.rfind("::ffff:127.", 0) == 0;
+}
+
+bool isForm(const httplib::Request& req) {
+    return req.get_header_value("Content-Type").rfind(kFormType, 0) == 0;
 }
 
 // The library would read (or skip) a body of any announced length before refusing it, so an
@@ -22,15 +34,18 @@ int bodyLengthRefusal(const httplib::Request& req) {
     if (length.empty() || length.size() > 12 ||
         length.find_first_not_of("0123456789") != std::string::npos)
         return 400;
-    return std::stoull(length) > kMaxBody ? 413 : 0;
+    return std::stoull(length) > (isForm(req) ? kMaxFormBody : kMaxBody) ? 413 : 0;
 }
 
-std::string refusalText(int status) {
+std::string refusalText(const httplib::Request& req, int status) {
     switch (status) {
     case 400:
         return "400 Bad Request: the request is malformed";
+    case 403:
+        return "403 Forbidden: the admin endpoint answers loopback only";
     case 413:
-        return "413 Payload Too Large: the body is larger than 64 MiB";
+        return isForm(req) ? "413 Payload Too Large: a form body is larger than 8 KiB"
+                           : "413 Payload Too Large: the body is larger than 64 MiB";
     case 414:
         return "414 URI Too Long: the target is too long";
     default:
@@ -46,7 +61,8 @@ SimServer::SimServer(SimState state, const std::string& logPath)
     http_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         // The request is not const here: the library hands its own object over.
         keepBodyRaw(const_cast<httplib::Request&>(req));
-        const int refusal = bodyLengthRefusal(req);
+        const int refusal =
+            isAdminPath(req.path) && !fromLoopback(req.remote_addr) ? 403 : bodyLengthRefusal(req);
         if (refusal == 0) return httplib::Server::HandlerResponse::Unhandled;
         res.status = refusal;
         refuse(req, res);
@@ -79,7 +95,7 @@ SimServer::SimServer(SimState state, const std::string& logPath)
 
 // After a malformed request the rest of the stream cannot be trusted: answer and close.
 void SimServer::refuse(const httplib::Request& req, httplib::Response& res) {
-    res.set_content(refusalText(res.status) + "\n", "text/plain");
+    res.set_content(refusalText(req, res.status) + "\n", "text/plain");
     res.set_header("Connection", "close");
     if (!isAdminPath(req.path)) core_.log.add(recordOf(req, res.status, ""));
 }

@@ -8,29 +8,29 @@ bool HostCommandsLink::hasSessionToken() {
 
 bool HostCommandsLink::getHost(std::string& hostNumber) {
     if (!app_.channel->sendCommand_Host(channel::kDirectionGet)) return false;
-    hostNumber = app_.channel->state().host_number;
+    hostNumber = app_.channel->snapshot().host_number;
     return true;
 }
 
 bool HostCommandsLink::setHost(const std::string& hostNumber) {
-    app_.channel->state().host_number = hostNumber;
+    app_.channel->edit([&](channel::DeviceState& s) { s.host_number = hostNumber; });
     return app_.channel->sendCommand_Host(channel::kDirectionSet);
 }
 
 bool HostCommandsLink::getGuestApproval(bool& popupOn) {
     if (!app_.channel->sendCommand_GuestApproval(channel::kDirectionGet)) return false;
-    popupOn = app_.channel->state().popup_enabled != 0;
+    popupOn = app_.channel->snapshot().popup_enabled != 0;
     return true;
 }
 
 bool HostCommandsLink::setDmz(uint32_t address) {
-    app_.channel->state().dmzAddress = address;
+    app_.channel->edit([&](channel::DeviceState& s) { s.dmzAddress = address; });
     return app_.channel->sendCommand_Dmz(channel::kDirectionSet);
 }
 
 bool HostCommandsLink::getPrivate(hostnet::PrivateNetwork& network) {
     if (!app_.channel->sendCommand_PrivateWLAP(channel::kDirectionGet)) return false;
-    const channel::PrivateNetwork& got = app_.channel->state().privateNetwork;
+    const channel::PrivateNetwork got = app_.channel->snapshot().privateNetwork;
     network = {got.wl_ssid, got.wl_auth, got.wl_encrypt, got.wl_keyIndex, got.wepKey, got.wpaKey};
     return true;
 }

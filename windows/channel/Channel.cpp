@@ -18,6 +18,16 @@ void Channel::setSessionToken(const std::string& token) {
     sessionToken_ = token;
 }
 
+DeviceState Channel::snapshot() const {
+    platform::ScopedLock hold(stateLock_);
+    return state_;
+}
+
+void Channel::edit(const std::function<void(DeviceState&)>& change) {
+    platform::ScopedLock hold(stateLock_);
+    change(state_);
+}
+
 void Channel::addReplyObserver(ReplyObserver observer) {
     observers_.push_back(std::move(observer));
 }
@@ -34,11 +44,15 @@ bool Channel::send(const Command& command, const std::string& loginBody) {
     GateScope scope(gate_, [&] { return host_.closing() || (!settingsPath && blocked_); });
     if (!scope.entered()) return false;
     wizcfgStatus_ = command.code;
-    if (command.clear) command.clear(state_);
     if (command.code == WAIT_SupervisorCode) setSessionToken("");
-    const std::string body = command.build       ? command.build(state_)
-                             : command.fixedBody ? std::string(command.fixedBody)
-                                                 : loginBody;
+    std::string body;
+    {
+        platform::ScopedLock hold(stateLock_);
+        if (command.clear) command.clear(state_);
+        body = command.build       ? command.build(state_)
+               : command.fixedBody ? std::string(command.fixedBody)
+                                   : loginBody;
+    }
     return settingsPath ? PostSettings(body) : ExchangeCommand(body);
 }
 

@@ -26,7 +26,8 @@ namespace channel {
 constexpr const char* kRouterHost = "qx410zkp.router";
 
 // Told of every reply the channel parsed, inside the exchange, with its code; returning false
-// fails the exchange. The windows that own lists fill them from here.
+// fails the exchange. The windows that own lists fill them from here. It runs with the record
+// locked: it reads the record it is given.
 using ReplyObserver = std::function<bool(int wizcfgStatus, DeviceState& state)>;
 
 struct ChannelSetup {
@@ -41,9 +42,11 @@ class Channel {
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
 
-    // The record is shared by every thread that sends commands; callers fill a section and
-    // then send the command that reads it.
-    DeviceState& state() { return state_; }
+    // The record is shared by every thread that sends commands, and an exchange on another
+    // thread may be clearing or filling it at any time: read it only as a copy, and change it
+    // only through `edit` (filling a section before the command that sends it).
+    DeviceState snapshot() const;
+    void edit(const std::function<void(DeviceState&)>& change);
     int WizcfgStatus() const { return wizcfgStatus_; }
     bool blocked() const { return blocked_; }
     // An exchange or the cool-down after a failure holds the channel: a command sent now is
@@ -100,6 +103,7 @@ class Channel {
     ChannelHost& host_;
     ChannelSetup setup_;
     ExchangeGate gate_;
+    mutable platform::Lock stateLock_; // held while the record is copied, cleared or filled
     DeviceState state_;
     std::atomic<int> wizcfgStatus_{0};
     std::atomic<bool> blocked_{false};

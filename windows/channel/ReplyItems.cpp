@@ -93,12 +93,20 @@ bool KeyedValue(const std::vector<std::string>& items, size_t k, const std::stri
     return true;
 }
 
+// Builds a new text in one pass: replacing in place moves the rest of the text each time.
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-        text.replace(at, from.size(), to);
-        at += to.size();
+    size_t at = text.find(from);
+    if (at == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    size_t copied = 0;
+    for (; at != std::string::npos; at = text.find(from, copied)) {
+        out.append(text, copied, at - copied);
+        out += to;
+        copied = at + from.size();
     }
-    return text;
+    out.append(text, copied, std::string::npos);
+    return out;
 }
 
 std::string UpperCase(std::string text) {

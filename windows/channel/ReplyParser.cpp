@@ -203,6 +203,7 @@ bool parseWan(const ItemReader& in, const Items& items, WanSettings& wan) {
 } // namespace
 
 bool ParseReply(int wizcfgStatus, const std::string& body, DeviceState& state, const LogSink& log) {
+    if (body.size() > kMaxReplyBody) return false;
     if (wizcfgStatus == WAIT_ACCESSRIGHT_GET) return parseGuests(body, state.guestManagement);
     if (wizcfgStatus == WAIT_NOTIFICATION_GET) return parseGuests(body, state.notifications);
 

@@ -40,7 +40,7 @@ void SiteSurveyPolling::tick() {
         stop();
         return;
     }
-    if (channel_.state().wlc_scan_state > kScanFinished) {
+    if (channel_.snapshot().wlc_scan_state > kScanFinished) {
         host_.stopPollTimer();
         host_.hideScanLabels();
         resultsRead_ = channel_.sendCommand_GetSiteSurveyState(WAIT_SITESURVEY_RESULT);

@@ -85,6 +85,7 @@ bool Channel::parseReply(const platform::HttpResponse& reply) {
         setSessionToken(TokenFromLoginHeader(reply.header));
         return true;
     }
+    platform::ScopedLock hold(stateLock_);
     bool ok = ParseReply(code, reply.body, state_, [this](const std::string& line) { log(line); });
     for (const ReplyObserver& observer : observers_)
         ok = observer(code, state_) && ok;

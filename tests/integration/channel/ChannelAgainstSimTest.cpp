@@ -64,12 +64,13 @@ TEST_F(ChannelAgainstSimTest, LogsInAndReadsAndWritesWithTheExactBytes) {
     ASSERT_EQ(token.compare(0, 14, "norvane_token="), 0);
 
     ASSERT_TRUE(channel->sendCommand_PrivateWLAP(kDirectionGet));
-    PrivateNetwork& p = channel->state().privateNetwork;
-    EXPECT_FALSE(p.wl_ssid.empty());
-    p.wl_ssid = "Pathwise Home&Co";
-    p.wl_encrypt = 4;
-    p.wl_auth = 2;
-    p.wpaKey = "key with space";
+    EXPECT_FALSE(channel->snapshot().privateNetwork.wl_ssid.empty());
+    channel->edit([](DeviceState& s) {
+        s.privateNetwork.wl_ssid = "Pathwise Home&Co";
+        s.privateNetwork.wl_encrypt = 4;
+        s.privateNetwork.wl_auth = 2;
+        s.privateNetwork.wpaKey = "key with space";
+    });
     admin.clearRequests();
     ASSERT_TRUE(channel->sendCommand_PrivateWLAP(kDirectionSet));
     const auto requests = admin.requests();
@@ -84,23 +85,24 @@ TEST_F(ChannelAgainstSimTest, LogsInAndReadsAndWritesWithTheExactBytes) {
     EXPECT_TRUE(cookieSent);
 
     ASSERT_TRUE(channel->sendCommand_PrivateWLAP(kDirectionGet));
-    EXPECT_EQ(channel->state().privateNetwork.wl_ssid, "Pathwise Home&Co");
-    EXPECT_EQ(channel->state().privateNetwork.wpaKey, "key with space");
+    EXPECT_EQ(channel->snapshot().privateNetwork.wl_ssid, "Pathwise Home&Co");
+    EXPECT_EQ(channel->snapshot().privateNetwork.wpaKey, "key with space");
 
     // The settings path posts its body as it is.
-    ProfileList& profiles = channel->state().connectionProfiles;
-    profiles = {};
-    profiles.count = 1;
-    profiles.profiles[0] = {"Cafe Net", 2, 4, "cafe-key", 0, 1};
+    channel->edit([](DeviceState& s) {
+        s.connectionProfiles = {};
+        s.connectionProfiles.count = 1;
+        s.connectionProfiles.profiles[0] = {"Cafe Net", 2, 4, "cafe-key", 0, 1};
+    });
     admin.clearRequests();
     ASSERT_TRUE(channel->sendCommand_ConProfile(kDirectionSet));
     EXPECT_EQ(SimAdmin::bytes(admin.requests()[0]["body"]),
               "action_mode=set_conprofile&con_profile_count=1&con1_ssid=Cafe%20Net"
               "&con1_key=cafe-key&con1_profile=2,4,0,1");
     ASSERT_TRUE(channel->sendCommand_ConProfile(kDirectionGet));
-    EXPECT_EQ(channel->state().connectionProfiles.count, 1);
-    EXPECT_EQ(channel->state().connectionProfiles.profiles[0].ssid, "Cafe Net");
-    EXPECT_EQ(channel->state().connectionProfiles.profiles[0].key, "cafe-key");
+    EXPECT_EQ(channel->snapshot().connectionProfiles.count, 1);
+    EXPECT_EQ(channel->snapshot().connectionProfiles.profiles[0].ssid, "Cafe Net");
+    EXPECT_EQ(channel->snapshot().connectionProfiles.profiles[0].key, "cafe-key");
 }
 
 TEST_F(ChannelAgainstSimTest, AWrongCodeAnswersWithoutAToken) {
@@ -200,21 +202,31 @@ TEST_F(ChannelAgainstSimTest, ARouterSlowerThanTheTimeOutFails) {
     EXPECT_LT(failedAt - start, 5000u); // cut off by the 3 s time-out, long before the answer
 }
 
+// Each variant breaks the reply in its own way: too few items, binary bytes and an open quote,
+// or 4 MiB of separators and percent escapes behind a real reply. Every read that needs more
+// than it got fails and leaves its section cleared; lists stay within their slots; an oversized
+// body is refused whole, quickly; and the session goes on.
 TEST_F(ChannelAgainstSimTest, MalformedRepliesNeverBreakTheParser) {
     ASSERT_TRUE(channel->sendCommand_SupervisorCode(kCodeBase64));
     for (const char* variant : {"empty", "truncated", "garbage", "huge"}) {
         SCOPED_TRACE(variant);
+        const bool huge = std::string(variant) == "huge";
         admin.fault({{"kind", "malformed"}, {"variant", variant}, {"count", 4}});
-        EXPECT_FALSE(channel->sendCommand_WANInfo(kDirectionGet) &&
-                     channel->state().wan.wan_pppoe_username.size() > kWanTextCapacity);
-        channel->sendCommand_AccessRight(kDirectionGet);
-        EXPECT_LE(channel->state().guestManagement.count, kMaxGuests);
-        channel->sendCommand_GetSiteSurveyState(WAIT_SITESURVEY_RESULT);
-        EXPECT_LE(channel->state().siteSurvey.count, kMaxNetworks);
-        channel->sendCommand_PrivateWLAP(kDirectionGet);
-        EXPECT_LE(channel->state().privateNetwork.wl_ssid.size(), kSsidCapacity);
+        EXPECT_FALSE(channel->sendCommand_WANInfo(kDirectionGet));
+        EXPECT_EQ(channel->snapshot().wan.wan_pppoe_username, "");
+        const bool guestsRead = channel->sendCommand_AccessRight(kDirectionGet);
+        EXPECT_LE(channel->snapshot().guestManagement.count, kMaxGuests);
+        const bool surveyRead = channel->sendCommand_GetSiteSurveyState(WAIT_SITESURVEY_RESULT);
+        EXPECT_LE(channel->snapshot().siteSurvey.count, kMaxNetworks);
+        if (huge) {
+            EXPECT_FALSE(guestsRead);
+            EXPECT_EQ(channel->snapshot().guestManagement.count, 0);
+            EXPECT_FALSE(surveyRead);
+        }
+        EXPECT_FALSE(channel->sendCommand_PrivateWLAP(kDirectionGet));
+        EXPECT_EQ(channel->snapshot().privateNetwork.wl_ssid, "");
     }
-    EXPECT_TRUE(channel->sendCommand_WLCState()); // and the session goes on
+    EXPECT_TRUE(channel->sendCommand_WLCState());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // linkdesk-cli as a script would run it, against routersim.
 #include "SimAdmin.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -35,9 +36,14 @@ class CliAgainstSimTest : public ::testing::Test {
   protected:
     CliAgainstSimTest() : admin(sim), router("127.0.0.1:" + std::to_string(sim.port())) {}
 
-    CliRun cli(const std::vector<std::string>& args) {
+    // Runs the command line with only the given variables in its environment.
+    CliRun cli(const std::vector<std::string>& args,
+               const std::vector<std::string>& environment = {}) {
         const std::string outPath = scratch("out"), errPath = scratch("err");
-        std::string command = LINKDESK_CLI_PATH;
+        std::string command = "env -i";
+        for (const std::string& variable : environment)
+            command += " " + shellQuoted(variable);
+        command += " " LINKDESK_CLI_PATH;
         for (const std::string& arg : args)
             command += " " + shellQuoted(arg);
         command += " >" + outPath + " 2>" + errPath;
@@ -84,14 +90,20 @@ TEST_F(CliAgainstSimTest, SetCommandsSendExactlyWhatTheBuilderMakes) {
     run = cli({"--router", router, "--token", token, "set_private", "wl_ssid=My Net", "wl_hidden=1",
                "wl_auth=2", "wl_encrypt=4", "wl_key=p&ss word"});
     ASSERT_EQ(run.status, 0) << run.err;
-    run = cli({"--router", router, "--token", token, "set_conprofile", "con1_ssid=Cafe",
-               "con1_key=k", "con1_profile=2,4,0,1", "con2_ssid=Open", "con2_profile=1,0,1,0"});
+    run = cli({"--router", router, "--token", token, "set_conprofile", "con_profile_count=2",
+               "con1_ssid=Cafe", "con1_key=k", "con1_profile=2,4,0,1", "con2_ssid=Open",
+               "con2_key=", "con2_profile=1,0,1,0"});
     ASSERT_EQ(run.status, 0) << run.err;
-    run = cli({"--router", router, "--token", token, "set_usercontrol",
+    run = cli({"--router", router, "--token", token, "set_usercontrol", "usercontrol_count=2",
                "usercontrol1=aa:bb:cc:dd:ee:ff,1", "usercontrol2=" + known + ",2"});
     ASSERT_EQ(run.status, 0) << run.err;
 
-    const auto requests = admin.requests();
+    // Each set reads its section first; these are the writes.
+    nlohmann::json requests = nlohmann::json::array();
+    for (const auto& request : admin.requests())
+        if (SimAdmin::bytes(request["target"]).find("action_mode=set_") != std::string::npos ||
+            SimAdmin::bytes(request["body"]).find("action_mode=set_") != std::string::npos)
+            requests.push_back(request);
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(SimAdmin::bytes(requests[0]["target"]),
               "/utilityRequest.cgi?action_mode=set_private&wl_ssid=My%20Net&wl_hidden=1"
@@ -111,6 +123,157 @@ TEST_F(CliAgainstSimTest, SetCommandsSendExactlyWhatTheBuilderMakes) {
     for (const auto& guest : guests)
         found = found || (guest["mac"] == known && guest["listCode"] == 2);
     EXPECT_TRUE(found) << run.out;
+}
+
+// A set reads its section and changes only the keys given; a key its write does not send is
+// refused before anything reaches the router.
+TEST_F(CliAgainstSimTest, SetsChangeOnlyTheKeysGiven) {
+    const std::string token = login();
+    auto get = [&](const char* command) {
+        const CliRun run = cli({"--router", router, "--token", token, command});
+        EXPECT_EQ(run.status, 0) << command << ": " << run.err;
+        return run.status == 0 ? nlohmann::json::parse(run.out) : nlohmann::json::object();
+    };
+    auto set = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--router", router, "--token", token});
+        return cli(args);
+    };
+    ASSERT_EQ(set({"set_private", "wl_auth=2", "wl_encrypt=4", "wl_key=secret key"}).status, 0);
+    ASSERT_EQ(set({"set_wan_info", "wan_proto=static", "wan_ipaddr_x=10.1.2.3",
+                   "wan_netmask_x=255.255.255.0", "wan_gateway_x=10.1.2.1", "wan_dns1_x=10.1.2.1"})
+                  .status,
+              0);
+    const struct {
+        const char* get;
+        std::vector<std::string> set;
+        std::vector<std::string> changed; // the keys that must differ afterwards
+    } cases[] = {
+        {"get_private", {"set_private", "wl_ssid=NewName"}, {"wl_ssid"}},
+        {"get_wlc_enabled", {"set_wlc_enabled"}, {}},
+        {"get_wan_info", {"set_wan_info"}, {}},
+        {"get_guest", {"set_guest", "wl_hidden=1"}, {"wl_hidden"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set.front());
+        const nlohmann::json before = get(c.get);
+        const CliRun run = set(c.set);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const nlohmann::json after = get(c.get);
+        for (const auto& item : before.items()) {
+            const bool changed =
+                std::find(c.changed.begin(), c.changed.end(), item.key()) != c.changed.end();
+            EXPECT_EQ(after[item.key()] != item.value(), changed) << item.key();
+        }
+    }
+    EXPECT_EQ(get("get_private")["wpa_key"], "secret key");
+    EXPECT_EQ(get("get_wan_info")["wan_proto"], "static");
+
+    admin.clearRequests();
+    for (const char* pair : {"wep_key=abc", "wl_keyIndex=2"}) {
+        const CliRun run = set({"set_private", pair});
+        EXPECT_EQ(run.status, 2) << pair;
+        EXPECT_NE(run.err.find("not a key of this command"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(set({"set_wan_info", "wan_ipaddr=10.9.9.9"}).status, 2);
+    EXPECT_TRUE(admin.requests().empty());
+}
+
+// The code and the token can stay off the command line, a bare token value does, options may
+// follow the command, and texts are UTF-8 both ways.
+TEST_F(CliAgainstSimTest, CredentialsFromTheEnvironmentOrAFileAndUtf8Texts) {
+    const std::string item = login();
+    const std::string bare = item.substr(14, item.find(';') - 14);
+    const std::string tokenFile = scratch("token"), codeFile = scratch("code");
+    std::ofstream(tokenFile) << bare << "\n";
+    std::ofstream(codeFile) << "12345678\n";
+
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> ways = {
+        {{"get_private", "--router", router}, {"LINKDESK_TOKEN=" + bare}},
+        {{"get_private", "--token-file", tokenFile}, {"LINKDESK_ROUTER=" + router}},
+        {{"--code-file=" + codeFile, "get_private", "--router=" + router}, {}},
+        {{"get_private"}, {"LINKDESK_CODE=12345678", "LINKDESK_ROUTER=" + router}},
+    };
+    for (const auto& [args, environment] : ways) {
+        const CliRun run = cli(args, environment);
+        EXPECT_EQ(run.status, 0) << args.front() << " " << run.err;
+        EXPECT_TRUE(nlohmann::json::accept(run.out)) << run.out;
+    }
+
+    CliRun run =
+        cli({"set_private", "wl_ssid=Café", "--router", router}, {"LINKDESK_TOKEN=" + bare});
+    ASSERT_EQ(run.status, 0) << run.err;
+    run = cli({"get_private", "--router", router}, {"LINKDESK_TOKEN=" + bare});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["wl_ssid"], "Café");
+    run = cli({"set_private", "wl_ssid=東京", "--router", router}, {"LINKDESK_TOKEN=" + bare});
+    EXPECT_EQ(run.status, 2) << run.err;
+}
+
+TEST_F(CliAgainstSimTest, HelpListsEveryCommandWithItsKeysAndTheExitStatuses) {
+    const CliRun run = cli({"get_private", "--help"});
+    ASSERT_EQ(run.status, 0);
+    for (const char* text : {"set_private", "wl_ssid", "wl_key", "set_wan_info", "wan_pppoe_mtu",
+                             "conN_profile", "get_version", "login", "scan", "LINKDESK_TOKEN",
+                             "--token-file", "JSON", "Exit status", "session expired"})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+    EXPECT_EQ(cli({"-h"}).out, run.out);
+    const CliRun version = cli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.compare(0, 13, "linkdesk-cli "), 0) << version.out;
+}
+
+// Every failure names its cause on standard error, and the status tells them apart.
+TEST_F(CliAgainstSimTest, FailuresSayWhyAndTheStatusTellsWhich) {
+    const std::string token = login();
+    const std::string closed = "127.0.0.1:1";
+    struct Case {
+        const char* what;
+        nlohmann::json fault; // null: none
+        std::vector<std::string> args;
+        int status;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no credentials", nullptr, {"--router", router, "get_state"}, 4, "not logged in"},
+        {"expired",
+         {{"kind", "login_page"}, {"count", 1}},
+         {"--router", router, "--token", token, "get_state"},
+         4,
+         "session expired"},
+        {"unreachable",
+         nullptr,
+         {"--router", closed, "--token", token, "get_state"},
+         5,
+         "router unreachable"},
+        {"login unreachable",
+         nullptr,
+         {"--router", closed, "--code", "12345678", "login"},
+         5,
+         "router unreachable"},
+        {"refused",
+         {{"kind", "not_found"}, {"count", 1}},
+         {"--router", router, "--token", token, "get_state"},
+         1,
+         "refused by the router"},
+        {"bad reply",
+         {{"kind", "malformed"}, {"variant", "empty"}, {"count", 1}},
+         {"--router", router, "--token", token, "get_private"},
+         1,
+         "bad reply"},
+        {"read before write",
+         {{"kind", "malformed"}, {"variant", "empty"}, {"count", 1}},
+         {"--router", router, "--token", token, "set_private", "wl_hidden=1"},
+         1,
+         "get_private: bad reply"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.fault.is_null()) admin.fault(c.fault);
+        const CliRun run = cli(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 TEST_F(CliAgainstSimTest, ScanPollsUntilTheResultsArrive) {
@@ -138,7 +301,7 @@ TEST_F(CliAgainstSimTest, ExitStatusTellsUsageFailureAndRefusedLogin) {
         {{"--router", router, "login"}, 2},
         {{"--router", router, "--code", "87654321", "get_state"}, 3},
         {{"--router", router, "--code", "87654321", "login"}, 3},
-        {{"--router", router, "--token", "norvane_token=stale;", "get_state"}, 1},
+        {{"--router", router, "--token", "norvane_token=stale;", "get_state"}, 4},
     };
     for (const Case& c : cases) {
         const CliRun run = cli(c.args);
@@ -153,8 +316,8 @@ TEST_F(CliAgainstSimTest, AnExpiredTokenFailsTheCommand) {
     const std::string token = login();
     admin.advanceClock(24 * 3600);
     const CliRun run = cli({"--router", router, "--token", token, "get_state"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "linkdesk-cli: get_state failed\n");
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(run.err, "linkdesk-cli: get_state: session expired, log in again\n");
 }
 
 } // namespace

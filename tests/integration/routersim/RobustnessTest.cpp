@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
 #include <random>
 #include <sys/wait.h>
 
@@ -42,6 +45,62 @@ TEST(RobustnessTest, MalformedRequestsGetAClearRefusal) {
             << c.what << ": " << reply;
     }
     EXPECT_TRUE(stillServes(sim));
+}
+
+// A refusal names the limit that applies: the HTTP layer reads form bodies up to 8 KiB only.
+TEST(RobustnessTest, TooLargeBodiesAreRefusedWithTheirOwnLimit) {
+    RouterSimProcess sim;
+    const struct {
+        const char* what;
+        std::string head;
+        const char* text;
+    } cases[] = {
+        {"form body",
+         "POST /utilityRequest.cgi HTTP/1.1\r\nContent-Type: "
+         "application/x-www-form-urlencoded\r\nContent-Length: 8193\r\n\r\n",
+         "a form body is larger than 8 KiB"},
+        {"firmware", "POST /upgrade.cgi HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n",
+         "the body is larger than 64 MiB"},
+    };
+    for (const auto& c : cases) {
+        const std::string reply = rawExchange(sim.port(), c.head + std::string(8193, 'a'));
+        EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 413") << c.what << ": " << reply;
+        EXPECT_NE(reply.find(c.text), std::string::npos) << c.what << ": " << reply;
+    }
+    EXPECT_TRUE(stillServes(sim));
+}
+
+// The admin endpoint has no login: listening on every address, it still answers loopback only.
+TEST(RobustnessTest, TheAdminEndpointAnswersLoopbackOnly) {
+    std::string outside;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) == 0) {
+        for (ifaddrs* i = interfaces; i && outside.empty(); i = i->ifa_next) {
+            if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
+            char text[INET_ADDRSTRLEN] = {};
+            inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(i->ifa_addr)->sin_addr, text,
+                      sizeof text);
+            if (std::string(text).rfind("127.", 0) != 0) outside = text;
+        }
+        freeifaddrs(interfaces);
+    }
+    if (outside.empty()) GTEST_SKIP() << "this machine has no address besides loopback";
+    RouterSimProcess::Options options;
+    options.listen = "0.0.0.0:0";
+    RouterSimProcess sim(options);
+    httplib::Client fromOutside(outside, sim.port());
+    const auto refused = fromOutside.Get("/admin/state");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 403);
+    const auto login =
+        fromOutside.Post("/utilitylogin.cgi?supervisor_code=" + std::string(kDefaultCodeBase64), "",
+                         "application/x-www-form-urlencoded");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->body.find("login=ok"), 0u);
+    httplib::Client fromLoopback("127.0.0.1", sim.port());
+    const auto state = fromLoopback.Get("/admin/state");
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->status, 200);
 }
 
 TEST(RobustnessTest, RandomGarbageNeverBringsItDown) {

@@ -46,7 +46,8 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 } // namespace
 
 RouterSimProcess::RouterSimProcess(const Options& options) {
-    std::vector<std::string> arguments{ROUTERSIM_PATH, "--listen", "127.0.0.1:0"};
+    std::vector<std::string> arguments{ROUTERSIM_PATH, "--listen",
+                                       options.listen.empty() ? "127.0.0.1:0" : options.listen};
     if (!options.stateFile.empty())
         arguments.insert(arguments.end(), {"--state", options.stateFile});
     if (!options.logFile.empty()) arguments.insert(arguments.end(), {"--log", options.logFile});

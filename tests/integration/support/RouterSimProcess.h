@@ -17,6 +17,7 @@ class RouterSimProcess {
         // Extra environment variables for the process, e.g. {"ROUTERSIM_SUPERVISOR_CODE",
         // "87654321"}.
         std::vector<std::pair<std::string, std::string>> environment;
+        std::string listen; // --listen ADDR:PORT; empty: a free loopback port
     };
 
     // Throws std::runtime_error when routersim does not start or prints no ready line in time.

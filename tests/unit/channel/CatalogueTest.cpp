@@ -218,7 +218,7 @@ TEST_F(CatalogueTest, EveryCommandSendsItsBodyOnItsPathWithItsCodeAndLogLine) {
         SCOPED_TRACE(row.name);
         http.clearRequests();
         logLines.clear();
-        fillRecord(channel.state());
+        channel.edit(fillRecord);
         http.queueOk(row.reply);
 
         EXPECT_TRUE(row.send(channel));
@@ -248,16 +248,18 @@ TEST_F(CatalogueTest, EveryCommandSendsItsBodyOnItsPathWithItsCodeAndLogLine) {
 }
 
 TEST_F(CatalogueTest, ReadsClearTheirSectionEvenWhenTheReplyFails) {
-    fillRecord(channel.state());
-    channel.state().linkState = {"Up", 2, 1, mac("00:11:22:33:44:55"), 1, 1, 7, 8};
+    channel.edit([](DeviceState& s) {
+        fillRecord(s);
+        s.linkState = {"Up", 2, 1, mac("00:11:22:33:44:55"), 1, 1, 7, 8};
+    });
     http.queueOk("too short");
     EXPECT_FALSE(channel.sendCommand_PrivateWLAP(kDirectionGet));
-    EXPECT_EQ(channel.state().privateNetwork.wl_ssid, "");
-    EXPECT_EQ(channel.state().privateNetwork.wpaKey, "");
+    EXPECT_EQ(channel.snapshot().privateNetwork.wl_ssid, "");
+    EXPECT_EQ(channel.snapshot().privateNetwork.wpaKey, "");
 
     http.queueOk("short");
     EXPECT_FALSE(channel.sendCommand_WLCState());
-    const LinkState& link = channel.state().linkState;
+    const LinkState link = channel.snapshot().linkState;
     EXPECT_EQ(link.wlc_ssid, "");
     EXPECT_EQ(link.wlc_state, 0);
     EXPECT_TRUE(IsZeroMac(link.wlc_bssid));
@@ -265,17 +267,17 @@ TEST_F(CatalogueTest, ReadsClearTheirSectionEvenWhenTheReplyFails) {
 
     http.queueOk("");
     EXPECT_FALSE(channel.sendCommand_Dmz(kDirectionGet)); // clears nothing
-    EXPECT_EQ(AddressToText(channel.state().dmzAddress), "192.168.8.100");
+    EXPECT_EQ(AddressToText(channel.snapshot().dmzAddress), "192.168.8.100");
     http.queueOk("");
     EXPECT_FALSE(channel.sendCommand_OeprationMode(kDirectionGet));
-    EXPECT_EQ(channel.state().operationMode, 0u);
+    EXPECT_EQ(channel.snapshot().operationMode, 0u);
 }
 
 TEST_F(CatalogueTest, WritesNeverClearAnything) {
-    fillRecord(channel.state());
+    channel.edit(fillRecord);
     http.queueOk("");
     EXPECT_TRUE(channel.sendCommand_PrivateWLAP(kDirectionSet));
-    EXPECT_EQ(channel.state().privateNetwork.wl_ssid, "My Net");
+    EXPECT_EQ(channel.snapshot().privateNetwork.wl_ssid, "My Net");
 }
 
 TEST_F(CatalogueTest, OtherDirectionsSendNothingAndLogNothing) {
@@ -287,54 +289,65 @@ TEST_F(CatalogueTest, OtherDirectionsSendNothingAndLogNothing) {
 }
 
 TEST_F(CatalogueTest, PrivateKeyFollowsTheEncryption) {
-    PrivateNetwork& p = channel.state().privateNetwork;
-    p = {"N", 0, 2, 4, 3, "wepkey", std::string(64, 'a') + "bcdefg"};
+    auto setEncrypt = [this](uint8_t encrypt) {
+        channel.edit([&](DeviceState& s) { s.privateNetwork.wl_encrypt = encrypt; });
+    };
+    channel.edit([](DeviceState& s) {
+        s.privateNetwork = {"N", 0, 2, 4, 3, "wepkey", std::string(64, 'a') + "bcdefg"};
+    });
     auto setPrivate = [](Channel& c) { return c.sendCommand_PrivateWLAP(kDirectionSet); };
     EXPECT_EQ(sentBody(setPrivate), "action_mode=set_private&wl_ssid=N&wl_hidden=0"
                                     "&wl_auth=2&wl_encrypt=4&wl_key=" +
                                         std::string(64, 'a') + "&wl_keyIndex=0");
-    p.wl_encrypt = 2;
+    setEncrypt(2);
     EXPECT_EQ(sentBody(setPrivate), "action_mode=set_private&wl_ssid=N&wl_hidden=0"
                                     "&wl_auth=2&wl_encrypt=2&wl_key=wepkey&wl_keyIndex=1");
-    p.wl_encrypt = 0;
+    setEncrypt(0);
     EXPECT_EQ(sentBody(setPrivate), "action_mode=set_private&wl_ssid=N&wl_hidden=0"
                                     "&wl_auth=2&wl_encrypt=0&wl_key=&wl_keyIndex=0");
 }
 
 TEST_F(CatalogueTest, MacCloneCountsSetSlotsButSendsTheFirstOnes) {
-    MacClone& clone = channel.state().macClone;
     auto setClone = [](Channel& c) { return c.sendCommand_MACClone(kDirectionSet); };
-    clone.automac_enabled = 1;
-    clone.macs[2] = mac("00:00:00:00:00:03");
+    channel.edit([](DeviceState& s) {
+        s.macClone.automac_enabled = 1;
+        s.macClone.macs[2] = mac("00:00:00:00:00:03");
+    });
     EXPECT_EQ(sentBody(setClone), "action_mode=set_macclone&automac_enabled=1"
                                   "&mac_count=1&mac1=00:00:00:00:00:00");
-    clone.automac_enabled = 0;
-    clone.macs[0] = mac("02:00:00:00:00:01");
+    channel.edit([](DeviceState& s) {
+        s.macClone.automac_enabled = 0;
+        s.macClone.macs[0] = mac("02:00:00:00:00:01");
+    });
     EXPECT_EQ(sentBody(setClone), "action_mode=set_macclone&automac_enabled=0"
                                   "&mac_count=1&mac1=02:00:00:00:00:01");
 }
 
 TEST_F(CatalogueTest, WanBodiesByType) {
-    WanSettings& wan = channel.state().wan;
     auto setWan = [](Channel& c) { return c.sendCommand_WANInfo(kDirectionSet); };
-    wan.wan_dns1 = AddressFromText("9.9.9.9");
-    wan.wanType = kWanAutomatic;
-    wan.wan_dnsenable_x = 0;
+    channel.edit([](DeviceState& s) {
+        s.wan.wan_dns1 = AddressFromText("9.9.9.9");
+        s.wan.wanType = kWanAutomatic;
+        s.wan.wan_dnsenable_x = 0;
+    });
     EXPECT_EQ(sentBody(setWan), "action_mode=set_wan_info&wan_proto=dhcp"
                                 "&wan_dnsenable_x=0&wan_dns1_x=9.9.9.9&wan_unit=0");
-    wan.wan_dnsenable_x = 1;
+    channel.edit([](DeviceState& s) { s.wan.wan_dnsenable_x = 1; });
     EXPECT_EQ(sentBody(setWan),
               "action_mode=set_wan_info&wan_proto=dhcp&wan_dnsenable_x=1&wan_unit=0");
-    wan.wanType = kWanPppoe;
-    wan.wan_dnsenable_x = 2;
-    wan.wan_dhcpenable_x = 1;
-    wan.wan_ipaddr_x = AddressFromText("1.1.1.2");
-    wan.wan_pppoe_username = "me@isp";
-    wan.wan_pppoe_passwd = "p&wan_proto=static";
-    wan.wan_pppoe_idletime = 4294967295u;
-    wan.wan_pppoe_mtu = 1492;
-    wan.wan_pppoe_mru = 1492;
-    wan.wan_pppoe_service = "svc";
+    channel.edit([](DeviceState& s) {
+        WanSettings& wan = s.wan;
+        wan.wanType = kWanPppoe;
+        wan.wan_dnsenable_x = 2;
+        wan.wan_dhcpenable_x = 1;
+        wan.wan_ipaddr_x = AddressFromText("1.1.1.2");
+        wan.wan_pppoe_username = "me@isp";
+        wan.wan_pppoe_passwd = "p&wan_proto=static";
+        wan.wan_pppoe_idletime = 4294967295u;
+        wan.wan_pppoe_mtu = 1492;
+        wan.wan_pppoe_mru = 1492;
+        wan.wan_pppoe_service = "svc";
+    });
     EXPECT_EQ(sentBody(setWan),
               "action_mode=set_wan_info&wan_proto=pppoe&wan_ipaddr_x=1.1.1.2"
               "&wan_netmask_x=0.0.0.0&wan_gateway_x=0.0.0.0&wan_dnsenable_x=0"
@@ -348,7 +361,7 @@ TEST_F(CatalogueTest, EmptyListsSendACountOfZero) {
     auto setProfiles = [](Channel& c) { return c.sendCommand_WLProfile(kDirectionSet); };
     EXPECT_EQ(sentBody(setProfiles), "action_mode=set_wlprofile&wl_profile_count=0");
     // A count beyond the slots sends the slots there are.
-    channel.state().guestManagement.count = 200;
+    channel.edit([](DeviceState& s) { s.guestManagement.count = 200; });
     auto setGuests = [](Channel& c) { return c.sendCommand_AccessRight(kDirectionSet); };
     const std::string body = sentBody(setGuests);
     EXPECT_NE(body.find("usercontrol_count=32&"), std::string::npos);

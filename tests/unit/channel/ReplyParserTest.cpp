@@ -279,6 +279,25 @@ TEST_F(ReplyParserTest, GuestWithABadMacFailsTheReplyButOthersAreRead) {
     EXPECT_EQ(state.notifications.guests[0].name, "");
 }
 
+// A body of 256 KiB is still read; one byte more is a failed reply that fills nothing.
+TEST_F(ReplyParserTest, ABodyOverTheCapIsAFailedReply) {
+    const std::string guest = "Guest phone, work,00:11:22:33:44:55,1\n";
+    const std::string privateItems = "wl_ssid=Home%20Net wl_hidden=0 wl_auth=3 wl_encrypt=0 ";
+    for (const size_t extra : {size_t{0}, size_t{1}}) {
+        SCOPED_TRACE(extra);
+        const bool fits = extra == 0;
+        std::string guests = guest;
+        guests.resize(kMaxReplyBody + extra, '\n');
+        state = {};
+        EXPECT_EQ(parse(WAIT_ACCESSRIGHT_GET, guests), fits);
+        EXPECT_EQ(state.guestManagement.count, fits ? 1 : 0);
+        std::string network = privateItems;
+        network.resize(kMaxReplyBody + extra, '\n');
+        EXPECT_EQ(parse(WAIT_PRIVATEWLAP_GET, network), fits);
+        EXPECT_EQ(state.privateNetwork.wl_ssid, fits ? "Home Net" : "");
+    }
+}
+
 TEST(ReplyParserFuzz, AnyBytesParseWithinBoundsForEveryCode) {
     // Binary, unterminated quotes, huge items and stray separators must never break the parser.
     std::string noise;

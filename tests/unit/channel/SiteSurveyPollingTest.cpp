@@ -45,14 +45,14 @@ class SiteSurveyPollingTest : public ChannelTest {
 };
 
 TEST_F(SiteSurveyPollingTest, PollsUntilTheScanIsDoneThenReadsTheResults) {
-    channel.state().siteSurvey.count = 5;
+    channel.edit([](DeviceState& s) { s.siteSurvey.count = 5; });
     http.queueOk("");                 // site_survey
     http.queueOk("wlc_scan_state=1"); // still scanning
     http.queueOk("wlc_scan_state=2");
     http.queueOk("wlc_scan_state=3");
     http.queueOk("Net,6,2,4,80,00:11:22:33:44:55,1");
     ASSERT_TRUE(polling.start());
-    EXPECT_EQ(channel.state().siteSurvey.count, 0); // the scan start clears the table
+    EXPECT_EQ(channel.snapshot().siteSurvey.count, 0); // the scan start clears the table
     EXPECT_TRUE(polling.polling());
 
     time.advance(2000);
@@ -69,8 +69,8 @@ TEST_F(SiteSurveyPollingTest, PollsUntilTheScanIsDoneThenReadsTheResults) {
     EXPECT_FALSE(surveyHost.scanRunning);
     EXPECT_FALSE(surveyHost.labelsShown);
     EXPECT_EQ(kit::busyCount(), 0);
-    EXPECT_EQ(channel.state().siteSurvey.count, 1);
-    EXPECT_EQ(channel.state().siteSurvey.networks[0].ssid, "Net");
+    EXPECT_EQ(channel.snapshot().siteSurvey.count, 1);
+    EXPECT_EQ(channel.snapshot().siteSurvey.networks[0].ssid, "Net");
 }
 
 TEST_F(SiteSurveyPollingTest, GivesUpAfterTwelveQueries) {
@@ -111,7 +111,7 @@ TEST_F(SiteSurveyPollingTest, TicksDuringAnotherExchangesCoolDownAreSkippedNotTh
     time.advance(1000);
     EXPECT_EQ(stateQueries(), 1);
     EXPECT_TRUE(polling.resultsRead());
-    EXPECT_EQ(channel.state().siteSurvey.networks[0].ssid, "Net");
+    EXPECT_EQ(channel.snapshot().siteSurvey.networks[0].ssid, "Net");
 }
 
 TEST_F(SiteSurveyPollingTest, AScanThatIsNotTakenNeverPolls) {

@@ -99,7 +99,7 @@ TEST_F(TransportTest, SuccessSendsTheTokenAsCookieAndResumesTimers) {
     host.running = {true, false};
     http.queueOk(kVersionReply);
     EXPECT_TRUE(channel.sendCommand_Version());
-    EXPECT_EQ(channel.state().versions.firmver, "1");
+    EXPECT_EQ(channel.snapshot().versions.firmver, "1");
     const auto request = http.requests().front();
     ASSERT_EQ(request.headers.size(), 2u);
     EXPECT_EQ(request.headers[0], (std::pair<std::string, std::string>{
@@ -146,16 +146,19 @@ TEST_F(TransportTest, LoginThatFailsLeavesNoToken) {
 TEST_F(TransportTest, SecretsNeverReachTheLog) {
     http.queueOk("", "Set-Cookie: norvane_token=SECRETTOKEN; path=/\r\n");
     channel.sendCommand_SupervisorCode("MTIzNDU2Nzg=");
-    PrivateNetwork& p = channel.state().privateNetwork;
-    p = {"Net", 0, 2, 4, 0, "", "wpasecret"};
+    channel.edit([](DeviceState& s) { s.privateNetwork = {"Net", 0, 2, 4, 0, "", "wpasecret"}; });
     http.queueOk("");
     channel.sendCommand_PrivateWLAP(kDirectionSet);
-    channel.state().connectionProfiles.count = 1;
-    channel.state().connectionProfiles.profiles[0] = {"C", 2, 4, "profilesecret", 0, 0};
+    channel.edit([](DeviceState& s) {
+        s.connectionProfiles.count = 1;
+        s.connectionProfiles.profiles[0] = {"C", 2, 4, "profilesecret", 0, 0};
+    });
     http.queueOk("");
     channel.sendCommand_ConProfile(kDirectionSet);
-    channel.state().wan.wanType = kWanPppoe;
-    channel.state().wan.wan_pppoe_passwd = "pppsecret";
+    channel.edit([](DeviceState& s) {
+        s.wan.wanType = kWanPppoe;
+        s.wan.wan_pppoe_passwd = "pppsecret";
+    });
     http.queueOk("");
     channel.sendCommand_WANInfo(kDirectionSet);
 
@@ -305,30 +308,67 @@ TEST_F(TransportTest, ATimerDueDuringAnExchangeRunsAfterItAndItsCommandGoesThrou
     EXPECT_EQ(http.requestCount(), 2u);
 }
 
+// The worker's reply is held until this thread has asked for the channel and handled a message
+// sent to it, which it does only inside its own command: waiting for its turn when exchanges
+// are serialised, or waiting for its own reply when they are not. Only in the first case is the
+// outstanding command still the worker's when the worker's reply is parsed.
 TEST_F(TransportTest, ExchangesFromSeveralThreadsNeverInterleave) {
-    std::atomic<int> inFlight{0};
-    std::atomic<bool> overlapped{false};
+    platform::Event workerInFlight(true);
+    platform::Event loopRan(true);
+    std::atomic<int> codeWhileWorkerWaited{-1};
     http.setHandler([&](const platform::HttpRequest& request) {
-        if (++inFlight > 1) overlapped = true;
-        --inFlight;
         if (request.url.find("get_version") != std::string::npos)
             return ScriptedHttp::ok(kVersionReply);
+        // A message sent to the UI thread: handled inside any wait of its own.
+        kit::headless().send([&] { loopRan.set(); });
+        workerInFlight.set();
+        EXPECT_TRUE(loopRan.wait(5000));
+        codeWhileWorkerWaited = channel.WizcfgStatus();
         return ScriptedHttp::ok("lan_ip=10.0.0.1");
     });
-    std::atomic<int> failures{0};
+    std::atomic<bool> workerSent{false};
     // A kit worker, so that the virtual clock knows the UI thread may be waiting for it.
-    kit::startThread([&] {
-        for (int i = 0; i < 30; ++i)
-            if (!channel.sendCommand_GetLanIP()) ++failures;
-    });
-    for (int i = 0; i < 30; ++i)
-        if (!channel.sendCommand_Version()) ++failures;
+    kit::startThread([&] { workerSent = channel.sendCommand_GetLanIP(); });
+    ASSERT_TRUE(workerInFlight.wait(5000));
+    EXPECT_TRUE(channel.sendCommand_Version());
     ASSERT_TRUE(kit::waitForWorkers());
-    EXPECT_FALSE(overlapped);
+    EXPECT_TRUE(workerSent);
+    EXPECT_EQ(codeWhileWorkerWaited, WAIT_GETLANIP);
+    EXPECT_EQ(http.requestCount(), 2u);
+    EXPECT_EQ(channel.snapshot().lan_ip, "10.0.0.1");
+    EXPECT_EQ(channel.snapshot().versions.firmver, "1");
+}
+
+// A worker fills the private network over and over while this thread copies it: every copy is
+// whole, either cleared by the read or as one reply left it, never half of each.
+TEST_F(TransportTest, ACopyOfTheRecordIsNeverTakenWhileAnExchangeFillsIt) {
+    const std::string ssids[] = {std::string(32, 'a'), std::string(32, 'b')};
+    const std::string keys[] = {std::string(64, 'A'), std::string(64, 'B')};
+    std::atomic<int> turn{0};
+    http.setHandler([&](const platform::HttpRequest&) {
+        const int which = turn++ % 2;
+        return ScriptedHttp::ok("wl_ssid=" + ssids[which] + " wl_hidden=0 wl_auth=3 wl_encrypt=4 " +
+                                "wl_key=" + keys[which] + " wl_keyIndex=0");
+    });
+    std::atomic<bool> done{false};
+    std::atomic<int> failures{0};
+    int torn = 0;
+    {
+        platform::Thread worker([&] {
+            for (int i = 0; i < 2000; ++i)
+                if (!channel.sendCommand_PrivateWLAP(kDirectionGet)) ++failures;
+            done = true;
+        });
+        while (!done) {
+            const PrivateNetwork copy = channel.snapshot().privateNetwork;
+            const bool cleared = copy.wl_ssid.empty() && copy.wpaKey.empty();
+            const bool whole = (copy.wl_ssid == ssids[0] && copy.wpaKey == keys[0]) ||
+                               (copy.wl_ssid == ssids[1] && copy.wpaKey == keys[1]);
+            if (!cleared && !whole) ++torn;
+        }
+    }
     EXPECT_EQ(failures, 0);
-    EXPECT_EQ(http.requestCount(), 60u);
-    EXPECT_EQ(channel.state().lan_ip, "10.0.0.1");
-    EXPECT_EQ(channel.state().versions.firmver, "1");
+    EXPECT_EQ(torn, 0);
 }
 
 TEST_F(TransportTest, AnotherThreadFailsAtOnceWhileTheChannelIsBlocked) {
