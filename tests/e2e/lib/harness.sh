@@ -90,13 +90,15 @@ e2e_wine() {
 e2e_reg() { e2e_wine reg add "$@" /f >/dev/null 2>&1; }
 
 # Wine draws the dialog font's missing scripts with linked fonts: Japanese, Chinese and Korean,
-# and Thai, from the Debian font packages that scripts/setup installs.
-E2E_LINKED_FONTS='ipagp.ttf,IPAPGothic\0wqy-microhei.ttc,WenQuanYi Micro Hei\0Loma.ttf,Loma'
-e2e_link_fonts() {
-    local face
+# and Thai, from the Debian font packages that scripts/setup installs. Measured here: Wine takes
+# a script's glyphs from the first linked font only, so Thai needs Loma first (and then draws
+# no Japanese); "thai" puts it first for the next start.
+e2e_link_fonts() { # [thai]
+    local face links='ipagp.ttf,IPAPGothic\0wqy-microhei.ttc,WenQuanYi Micro Hei\0Loma.ttf,Loma'
+    [ "${1:-}" = thai ] && links='Loma.ttf,Loma\0ipagp.ttf,IPAPGothic\0wqy-microhei.ttc,WenQuanYi Micro Hei'
     for face in Tahoma "Microsoft Sans Serif" "MS Shell Dlg" "MS Shell Dlg 2"; do
         e2e_reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
-            /v "$face" /t REG_MULTI_SZ /d "$E2E_LINKED_FONTS"
+            /v "$face" /t REG_MULTI_SZ /d "$links"
     done
 }
 
