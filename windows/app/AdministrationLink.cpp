@@ -1,6 +1,7 @@
 #include "app/AdministrationLink.h"
 
 #include "app/Pathwise.h"
+#include "shell/DebugLog.h"
 
 void AdministrationLink::setSupervisorDialogOpen(bool open) {
     app_.main->hostState.supervisorDialogOpen = open;
@@ -8,7 +9,11 @@ void AdministrationLink::setSupervisorDialogOpen(bool open) {
 
 void AdministrationLink::closeSettingsWindows() {
     app_.forms->advanced.close();
-    if (app_.forms->siteSurvey.visible()) app_.forms->siteSurvey.close();
+    ui::TFormSiteSurvey& survey = app_.forms->siteSurvey;
+    if (!survey.visible()) return;
+    DebugLog("FormSiteSurvey->Close1");
+    survey.hide();
+    survey.close();
 }
 
 void AdministrationLink::setPendingAction(ui::PendingAction action) {

@@ -87,6 +87,22 @@ TEST_F(PathwiseTest, CreatesTheWindowsInOrderAndEndsOnCancel) {
     EXPECT_FALSE(fakes.session.mutexExists("Linkdesk"));
 }
 
+TEST_F(PathwiseTest, TheCodeDialogClosesAnOpenSiteSurveyWindowAndSaysSo) {
+    bool surveyShownAfter = true;
+    kit::headless().onModal = [&](kit::Form& form) {
+        kit::Form* survey = kit::findForm("TFormSiteSurvey");
+        survey->show();
+        auto& dialog = static_cast<ui::TFormAdministration&>(form);
+        dialog.FormShow(); // as when the link check asks for the code again
+        surveyShownAfter = survey->visible();
+        dialog.btnCancel.click();
+    };
+    AppEnvironment env = environment();
+    EXPECT_EQ(start(env), 0);
+    EXPECT_FALSE(surveyShownAfter);
+    EXPECT_EQ(logCount("FormSiteSurvey->Close1"), 1u);
+}
+
 TEST_F(PathwiseTest, UnsupportedWindowsEndsWithExitCodeOne) {
     fakes.systemInfo.version.majorVersion = 5;
     fakes.systemInfo.version.minorVersion = 0;
