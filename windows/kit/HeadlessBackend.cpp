@@ -15,7 +15,7 @@ struct HeadlessBackend::SentMessages {
 };
 
 HeadlessBackend::HeadlessBackend()
-    : waker_(std::make_unique<Waker>()), sent_(std::make_unique<SentMessages>()) {}
+    : sent_(std::make_unique<SentMessages>()), waker_(std::make_unique<Waker>()) {}
 HeadlessBackend::~HeadlessBackend() = default;
 
 void HeadlessBackend::reset() {

@@ -11,7 +11,7 @@ constexpr int kSupervisorCodeLength = 8;
 TFormAdministration::TFormAdministration(channel::Channel& channel, AdministrationHost& host)
     : kit::Form("TFormAdministration"), channel_(channel), host_(host) {
     setCaption("Administration");
-    declareClientSize(220, 91);
+    declareClientSize(220, 99);
     setKeyPreview(true);
     ImageSupervisor_code.setImageIndex(0);
     EdtSupervisorCode.setMaxLength(kSupervisorCodeLength);

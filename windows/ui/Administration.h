@@ -39,14 +39,14 @@ class TFormAdministration : public kit::Form {
     kit::Label LabAdministrationMsg{
         *this,
         {"LabAdministrationMsg",
-         {7, 7, 206, 18},
+         {7, 7, 206, 26},
          "To access advanced settings, please enter the supervisor code found on the QX-410ZKP."}};
     // Where the code is printed on the router.
-    kit::Picture ImageSupervisor_code{*this, {"ImageSupervisor_code", {7, 30, 22, 22}}};
+    kit::Picture ImageSupervisor_code{*this, {"ImageSupervisor_code", {7, 38, 22, 22}}};
     kit::Edit EdtSupervisorCode{
-        *this, {"EdtSupervisorCode", {36, 35, 120, 12}, "Enter the supervisor code"}};
-    kit::Button btnOK{*this, {"btnOK", {109, 70, 50, 14}, "Ok"}};
-    kit::Button btnCancel{*this, {"btnCancel", {163, 70, 50, 14}, "Cancel"}};
+        *this, {"EdtSupervisorCode", {36, 43, 120, 12}, "Enter the supervisor code"}};
+    kit::Button btnOK{*this, {"btnOK", {109, 78, 50, 14}, "Ok"}};
+    kit::Button btnCancel{*this, {"btnCancel", {163, 78, 50, 14}, "Cancel"}};
 
     void FormShow();
     void btnOKClick();

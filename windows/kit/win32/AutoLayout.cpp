@@ -50,21 +50,20 @@ RECT placedBounds(const Form& form, const Control& control, SIZE growth) {
     return at;
 }
 
-SIZE layOut(const Form& form, const Control* container, int left, int top);
+// `growth`: how much larger the form's client area is than declared (forms given bounds by
+// code); anchored controls follow it.
+SIZE layOut(const Form& form, const Control* container, int left, int top, SIZE growth);
 
-// How much larger the form's client area is than declared (forms given bounds by code).
-SIZE growth = {0, 0};
-
-SIZE sizeOf(const Form& form, const Control& control, const ControlWindow& window) {
+SIZE sizeOf(const Form& form, const Control& control, const ControlWindow& window, SIZE growth) {
     if (dynamic_cast<const GroupBox*>(&control)) {
-        SIZE inner = layOut(form, &control, kMargin, kGroupCaption);
+        SIZE inner = layOut(form, &control, kMargin, kGroupCaption, growth);
         return SIZE{std::max<LONG>(inner.cx + 2 * kMargin, 200),
                     inner.cy + kGroupCaption + kMargin};
     }
     if (auto* pages = dynamic_cast<const PageControl*>(&control)) {
         SIZE largest = {200, 60};
         for (const TabSheet* sheet : pages->pages()) {
-            SIZE inner = layOut(form, sheet, kMargin, kMargin);
+            SIZE inner = layOut(form, sheet, kMargin, kMargin, growth);
             largest.cx = std::max<LONG>(largest.cx, inner.cx + 2 * kMargin);
             largest.cy = std::max<LONG>(largest.cy, inner.cy + 2 * kMargin);
         }
@@ -73,7 +72,7 @@ SIZE sizeOf(const Form& form, const Control& control, const ControlWindow& windo
     return window.preferredSize();
 }
 
-SIZE layOut(const Form& form, const Control* container, int left, int top) {
+SIZE layOut(const Form& form, const Control* container, int left, int top, SIZE growth) {
     int y = top;
     int right = left;
     int rowX = -1; // where the next button of a row goes; -1 without a row
@@ -97,7 +96,7 @@ SIZE layOut(const Form& form, const Control* container, int left, int top) {
             continue;
         }
         if (dynamic_cast<const TabSheet*>(control)) continue; // placed by its page control
-        SIZE size = sizeOf(form, *control, *window);
+        SIZE size = sizeOf(form, *control, *window, growth);
         POINT at;
         bool button = dynamic_cast<const Button*>(control) != nullptr;
         if (button && rowX >= 0) {
@@ -123,13 +122,12 @@ SIZE layOutForm(const Form& form, SIZE client) {
     const Place& declared = form.declaredClientSize();
     if (declared.width > 0 && declared.height > 0) {
         const RECT size = toPixels(form, declared);
-        growth = SIZE{client.cx > size.right ? client.cx - size.right : 0,
-                      client.cy > size.bottom ? client.cy - size.bottom : 0};
-        layOut(form, nullptr, 0, 0);
+        const SIZE growth = {client.cx > size.right ? client.cx - size.right : 0,
+                             client.cy > size.bottom ? client.cy - size.bottom : 0};
+        layOut(form, nullptr, 0, 0, growth);
         return SIZE{size.right, size.bottom};
     }
-    growth = SIZE{0, 0};
-    SIZE content = layOut(form, nullptr, kMargin, kMargin);
+    SIZE content = layOut(form, nullptr, kMargin, kMargin, SIZE{0, 0});
     return SIZE{std::max<LONG>(content.cx + 2 * kMargin, 240), content.cy + 2 * kMargin};
 }
 
