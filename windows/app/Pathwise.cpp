@@ -27,7 +27,7 @@ Pathwise::~Pathwise() {
 MainFormSeams Pathwise::seams() {
     MainFormSeams seams;
     seams.setDeviceEnabled = [this](const std::string& service, bool enable) {
-        return hostNetwork->drivers.SetDeviceEnabled(service, enable);
+        return hostNetwork->repairs.setDeviceEnabled(service, enable);
     };
     seams.refreshAdapters = [this] { hostNetwork->presence.RefreshAdapters(); };
     seams.showAdministration = [this] { noticeLink.showSupervisorCodeDialog(); };
