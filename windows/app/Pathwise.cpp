@@ -13,7 +13,8 @@ Pathwise::Forms::Forms(Pathwise& app)
     : mesg(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink),
       mesg2(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink, mesg,
             {app.environment.services.registry, kSettingsKeyPath}),
-      mesg3(app.main->hostState, app.main->pending, app.noticeLink),
+      connectKey(app.connectKeyLink, app.main->catalogue),
+      mesg3(app.main->hostState, app.main->pending, app.noticeLink), connecting(app.connectKeyLink),
       administration(*app.channel, app.administrationLink) {
     mesg.setConnectionTroubleNotice(mesg3);
 }

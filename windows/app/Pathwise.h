@@ -4,6 +4,7 @@
 #include "app/AdministrationLink.h"
 #include "app/AppEnvironment.h"
 #include "app/ChannelLink.h"
+#include "app/ConnectKeyLink.h"
 #include "app/HostCommandsLink.h"
 #include "app/HostNetLink.h"
 #include "app/HostNetwork.h"
@@ -67,6 +68,7 @@ class Pathwise {
     AdministrationLink administrationLink{*this};
     NoticeLink noticeLink{*this};
     SiteSurveyLink siteSurveyLink{*this};
+    ConnectKeyLink connectKeyLink{*this};
     HostCommandsLink hostCommandsLink{*this};
     HostNetLink hostNetLink{*this};
     std::unique_ptr<channel::Channel> channel;

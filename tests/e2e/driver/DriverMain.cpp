@@ -198,8 +198,14 @@ int dumpCommand(const Args& args) {
         complain(L"no " + args[0]);
         return 1;
     }
+    RECT at = {};
+    GetWindowRect(form, &at);
+    const bool topmost = (GetWindowLongW(form, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     print(args[0] + L" visible=" + std::to_wstring(IsWindowVisible(form) ? 1 : 0) + L" enabled=" +
-          std::to_wstring(IsWindowEnabled(form) ? 1 : 0) + L" \"" + textOf(form) + L"\"");
+          std::to_wstring(IsWindowEnabled(form) ? 1 : 0) + L" topmost=" +
+          std::to_wstring(topmost ? 1 : 0) + L" at=" + std::to_wstring(at.left) + L"," +
+          std::to_wstring(at.top) + L"," + std::to_wstring(at.right - at.left) + L"x" +
+          std::to_wstring(at.bottom - at.top) + L" \"" + textOf(form) + L"\"");
     for (HWND window : namedControls(form))
         print(L"  " + kit::win32::nameOf(window) + L" [" + windowClassOf(window) + L"] visible=" +
               std::to_wstring(IsWindowVisible(window) ? 1 : 0) + L" \"" + textOf(window) + L"\"");
@@ -348,7 +354,9 @@ const std::map<std::wstring, Command>& commands() {
         {L"state", {2, L"FORM NAME: prints visible, enabled, checked", stateCommand}},
         {L"boxkey", {1, L"VK: presses a key in the visible message box", boxKeyCommand}},
         {L"rows", {2, L"FORM NAME: prints a list view's rows", rowsCommand}},
-        {L"dump", {1, L"FORM: prints the form's named controls", dumpCommand}},
+        {L"dump",
+         {1, L"FORM: prints the form (shown, enabled, topmost, place) and its named controls",
+          dumpCommand}},
         {L"devicechange",
          {2, L"FORM EVENT: sends WM_DEVICECHANGE, prints the answer",
           [](const Args& a) { return sendCommand(a, WM_DEVICECHANGE); }}},

@@ -28,4 +28,10 @@ bool Win32Taskbar::position(TaskbarPosition& position) {
     return true;
 }
 
+ScreenRect Win32Taskbar::workArea() {
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return {work.left, work.top, work.right, work.bottom};
+}
+
 } // namespace platform

@@ -1,0 +1,22 @@
+#include "app/ConnectKeyLink.h"
+
+#include "app/Pathwise.h"
+#include "kit/EventLoop.h"
+#include "shell/MainFormSeams.h"
+
+void ConnectKeyLink::connectWithKey(const channel::NetworkKey&) {
+    logMissingFeature("site survey window");
+}
+
+void ConnectKeyLink::retryStoredProfiles() {
+    channel::Channel& channel = *app_.channel;
+    kit::startThread([&channel] { channel.sendCommand_RetryProfile(); });
+}
+
+bool ConnectKeyLink::taskbarPosition(platform::TaskbarPosition& position) {
+    return app_.environment.hostNet.taskbar.position(position);
+}
+
+platform::ScreenRect ConnectKeyLink::workArea() {
+    return app_.environment.hostNet.taskbar.workArea();
+}
