@@ -1,5 +1,7 @@
 #include "platform/http/ScriptedHttp.h"
 
+#include "platform/http/ResponseSink.h"
+
 #include <string>
 
 namespace platform {
@@ -52,13 +54,62 @@ HttpClientFactory ScriptedHttp::factory() {
     };
 }
 
-HttpResponse ScriptedHttp::answer(const HttpRequest& request) {
+namespace {
+
+// Reads the streamed body into the record as a client would send it; false when stopped.
+bool drainBody(HttpRequest& request, HttpResponse& failure) {
+    BodySource& source = *request.bodySource;
+    std::vector<char> piece(ScriptedHttp::kPieceSize);
+    for (;;) {
+        if (request.progress && !request.progress(request.body.size(), source.size())) {
+            failure.failure = HttpFailure::Stopped;
+            failure.errorText = "stopped";
+            return false;
+        }
+        size_t produced = 0;
+        if (!source.read(piece.data(), piece.size(), produced)) {
+            failure.failure = HttpFailure::Transport;
+            failure.errorText = "the body could not be read";
+            return false;
+        }
+        if (produced == 0) return true;
+        request.body.append(piece.data(), produced);
+    }
+}
+
+} // namespace
+
+HttpResponse ScriptedHttp::answer(const HttpRequest& sent) {
+    HttpRequest request = sent;
+    if (request.bodySource) {
+        HttpResponse failure;
+        const bool whole = drainBody(request, failure);
+        ScopedLock hold(lock_);
+        requests_.push_back(request);
+        if (!whole) return failure;
+    } else {
+        ScopedLock hold(lock_);
+        requests_.push_back(request);
+    }
+    HttpResponse response = reply(request);
+    if (response.failure != HttpFailure::None || request.responseFile.empty()) return response;
+    HttpResponse delivered = response;
+    delivered.body.clear();
+    ResponseSink sink(request, delivered);
+    if (!sink.write(response.status, response.body.data(), response.body.size()) ||
+        !sink.finish(response.status)) {
+        delivered.failure = HttpFailure::ResultUnread;
+        delivered.errorText = "the reply could not be written to " + request.responseFile;
+    }
+    return delivered;
+}
+
+HttpResponse ScriptedHttp::reply(const HttpRequest& request) {
     Handler handler;
     uint32_t latency = 0;
     std::function<void(uint32_t)> wait;
     {
         ScopedLock hold(lock_);
-        requests_.push_back(request);
         latency = latencyMs_;
         wait = wait_;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A scripted HTTP peer for unit tests: answers requests from a queue of replies (or a handler)
 // and records every request. Clients made by its factory share the script; safe across threads.
+// Like the real clients it reads a streamed body piece by piece (reporting progress; the record
+// holds the bytes in `body`) and writes a 2xx reply's body into the request's file.
 #include "platform/HttpClient.h"
 #include "platform/Threads.h"
 
@@ -33,8 +35,12 @@ class ScriptedHttp {
     static HttpResponse ok(const std::string& body, const std::string& extraHeaderLines = "");
     static HttpResponse status(int code, const std::string& reason, const std::string& body = "");
 
+    // The size of the pieces a streamed body is read in (and progress reported after).
+    static constexpr size_t kPieceSize = 64 * 1024;
+
   private:
     HttpResponse answer(const HttpRequest& request);
+    HttpResponse reply(const HttpRequest& request);
 
     mutable Lock lock_;
     std::deque<HttpResponse> replies_;
