@@ -13,9 +13,12 @@ namespace {
 
 constexpr int kMaxRedirects = 5;
 
-const std::pair<const char*, const char*> kLoggedHeaders[] = {
-    {"ContentType", "Content-Type"}, {"ContentLength", "Content-Length"}, {"Date", "Date"},
-    {"Server", "Server"},           {"Connection", "Connection"},         {"Location", "Location"}};
+const std::pair<const char*, const char*> kLoggedHeaders[] = {{"ContentType", "Content-Type"},
+                                                              {"ContentLength", "Content-Length"},
+                                                              {"Date", "Date"},
+                                                              {"Server", "Server"},
+                                                              {"Connection", "Connection"},
+                                                              {"Location", "Location"}};
 
 struct HeadAnswer {
     enum Kind { Failed, Ready, Redirect, Refused } kind = Failed;
@@ -109,8 +112,7 @@ class Downloader {
                 setup_.log(std::string(label) + " : " + platform::headerValue(header, name));
             return answer;
         }
-        const std::string target =
-            redirectTarget(url_, platform::headerValue(header, "Location"));
+        const std::string target = redirectTarget(url_, platform::headerValue(header, "Location"));
         const bool redirect = response.status >= 300 && response.status < 400 && !target.empty();
         answer.kind = redirect ? HeadAnswer::Redirect : HeadAnswer::Refused;
         answer.location = target;

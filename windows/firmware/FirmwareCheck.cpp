@@ -52,12 +52,10 @@ class Check {
     CheckResult run() {
         const std::string infoUrl = address(setup_.infoFolder + kInfoName + ".zip");
         const std::string infoZip = local(kInfoName + ".zip");
-        if (!downloadFile(download_, infoUrl, infoZip, kRetries)) {
-            host_.log("Fail to download : " + infoUrl);
+        if (!fetch(infoUrl, infoZip, "Fail to download : ")) {
             host_.checkEnded("Check_Msg3");
             return {};
         }
-        host_.log("Success to download : " + infoUrl);
         const UpdateInfo info = readInfo(infoZip);
         if (info.verdict != InfoVerdict::Newer) {
             host_.log("GetDownloadInfoFromFTP() Fails");
@@ -68,11 +66,15 @@ class Check {
     }
 
   private:
-    std::string address(const std::string& path) const {
-        return "http://" + setup_.server + path;
-    }
+    std::string address(const std::string& path) const { return "http://" + setup_.server + path; }
     std::string local(const std::string& name) const {
         return setup_.localFolder + kSeparator + name;
+    }
+
+    bool fetch(const std::string& url, const std::string& path, const std::string& failure) {
+        const bool fetched = downloadFile(download_, url, path, kRetries);
+        host_.log((fetched ? "Success to download : " : failure) + url);
+        return fetched;
     }
 
     UpdateInfo readInfo(const std::string& infoZip) {
@@ -93,12 +95,10 @@ class Check {
         const std::string name = info.model + "_" + info.firmware;
         const std::string url = address(setup_.firmwareFolder + name + ".zip");
         const std::string zip = local(name + ".zip");
-        if (!downloadFile(download_, url, zip, kRetries)) {
-            host_.log("Fails to download : " + url);
+        if (!fetch(url, zip, "Fails to download : ")) {
             host_.checkEnded("Check_Error2");
             return {};
         }
-        host_.log("Success to download : " + url);
         CheckResult result;
         result.imagePath = local(name + ".trx");
         result.imageReady = replaceFile(zip, result.imagePath);

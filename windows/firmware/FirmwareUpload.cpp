@@ -31,8 +31,8 @@ bool uploadFirmware(const UploadSetup& setup, const std::string& imagePath,
                     const platform::HttpClientFactory& clients, UploadHost& host) {
     const auto header = imagePath.empty() ? std::nullopt : readHeader(imagePath);
     const auto version = header ? imageVersion(*header, setup.model) : std::nullopt;
-    auto body = version ? MultipartImage::open(imagePath, setup.firmwareLabel, setup.boundary)
-                        : nullptr;
+    auto body =
+        version ? MultipartImage::open(imagePath, setup.firmwareLabel, setup.boundary) : nullptr;
     if (!body) {
         host.imageRefused("Mesg_UpgradeFW3");
         return false;

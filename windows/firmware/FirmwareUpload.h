@@ -12,9 +12,9 @@ namespace firmware {
 
 struct UploadPlan {
     std::string imageVersion; // from the image header, "a.b.c.d"
-    uint64_t bodySize = 0; // the progress bar's maximum
-    uint32_t seconds = 0;  // how long the router may take to come back
-    uint32_t tickMs = 0;  // the progress notice's firmware timer interval
+    uint64_t bodySize = 0;    // the progress bar's maximum
+    uint32_t seconds = 0;     // how long the router may take to come back
+    uint32_t tickMs = 0;      // the progress notice's firmware timer interval
 };
 
 class UploadHost {

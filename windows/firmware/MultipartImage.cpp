@@ -47,7 +47,8 @@ std::unique_ptr<MultipartImage> MultipartImage::open(const std::string& imagePat
                              field(boundary, "f_firmver", firmwareLabel) +
                              field(boundary, "firmver_table", firmwareLabel) + "--" + boundary +
                              "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" +
-                             fileName(imagePath) + "\"\r\nContent-Type: multipart/form-data\r\n\r\n";
+                             fileName(imagePath) +
+                             "\"\r\nContent-Type: multipart/form-data\r\n\r\n";
     const std::string tail = "\r\n--" + boundary + "--\r\n";
     return std::unique_ptr<MultipartImage>(new MultipartImage(image, *size, head, tail, boundary));
 }

@@ -40,7 +40,7 @@ struct HttpRequest {
 };
 
 enum class HttpFailure {
-    None,        // a reply arrived: header and body are filled
+    None,         // a reply arrived: header and body are filled
     Transport,    // the request could not be sent or no reply came
     ResultUnread, // a reply came but its header or body could not be read
     Stopped       // the progress callback asked to stop

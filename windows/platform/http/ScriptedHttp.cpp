@@ -1,5 +1,6 @@
 #include "platform/http/ScriptedHttp.h"
 
+#include "platform/http/BodyPump.h"
 #include "platform/http/ResponseSink.h"
 
 #include <string>
@@ -54,36 +55,17 @@ HttpClientFactory ScriptedHttp::factory() {
     };
 }
 
-namespace {
-
-// Reads the streamed body into the record as a client would send it; false when stopped.
-bool drainBody(HttpRequest& request, HttpResponse& failure) {
-    BodySource& source = *request.bodySource;
-    std::vector<char> piece(ScriptedHttp::kPieceSize);
-    for (;;) {
-        if (request.progress && !request.progress(request.body.size(), source.size())) {
-            failure.failure = HttpFailure::Stopped;
-            failure.errorText = "stopped";
-            return false;
-        }
-        size_t produced = 0;
-        if (!source.read(piece.data(), piece.size(), produced)) {
-            failure.failure = HttpFailure::Transport;
-            failure.errorText = "the body could not be read";
-            return false;
-        }
-        if (produced == 0) return true;
-        request.body.append(piece.data(), produced);
-    }
-}
-
-} // namespace
-
 HttpResponse ScriptedHttp::answer(const HttpRequest& sent) {
     HttpRequest request = sent;
     if (request.bodySource) {
         HttpResponse failure;
-        const bool whole = drainBody(request, failure);
+        const bool whole = pumpBody(
+            sent,
+            [&request](const char* data, size_t size) {
+                request.body.append(data, size);
+                return true;
+            },
+            failure);
         ScopedLock hold(lock_);
         requests_.push_back(request);
         if (!whole) return failure;
@@ -92,12 +74,13 @@ HttpResponse ScriptedHttp::answer(const HttpRequest& sent) {
         requests_.push_back(request);
     }
     HttpResponse response = reply(request);
-    if (response.failure != HttpFailure::None || request.responseFile.empty()) return response;
+    if (request.responseFile.empty() || response.failure == HttpFailure::Transport) return response;
+    // What arrived goes to the file, also when the reply broke off after it.
     HttpResponse delivered = response;
     delivered.body.clear();
     ResponseSink sink(request, delivered);
-    if (!sink.write(response.status, response.body.data(), response.body.size()) ||
-        !sink.finish(response.status)) {
+    const bool written = sink.write(response.status, response.body.data(), response.body.size());
+    if ((!written || !sink.finish(response.status)) && delivered.failure == HttpFailure::None) {
         delivered.failure = HttpFailure::ResultUnread;
         delivered.errorText = "the reply could not be written to " + request.responseFile;
     }

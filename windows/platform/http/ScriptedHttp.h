@@ -35,9 +35,6 @@ class ScriptedHttp {
     static HttpResponse ok(const std::string& body, const std::string& extraHeaderLines = "");
     static HttpResponse status(int code, const std::string& reason, const std::string& body = "");
 
-    // The size of the pieces a streamed body is read in (and progress reported after).
-    static constexpr size_t kPieceSize = 64 * 1024;
-
   private:
     HttpResponse answer(const HttpRequest& request);
     HttpResponse reply(const HttpRequest& request);

@@ -1,5 +1,6 @@
 // WinHTTP behind HttpClient: the system's own HTTP stack, present since XP SP1.
 #include "platform/Utf16.h"
+#include "platform/http/BodyPump.h"
 #include "platform/http/ResponseSink.h"
 #include "platform/http/SystemHttp.h"
 
@@ -103,20 +104,24 @@ class WinHttpClient : public HttpClient {
         std::wstring headers;
         for (const auto& [name, value] : request.headers)
             headers += wide(name + ": " + value + "\r\n");
-        const DWORD inlineLength =
-            request.bodySource ? 0 : static_cast<DWORD>(request.body.size());
-        const DWORD totalLength = request.bodySource
-                                      ? static_cast<DWORD>(request.bodySource->size())
-                                      : inlineLength;
-        if (!WinHttpSendRequest(exchange.get(),
-                                headers.empty() ? WINHTTP_NO_ADDITIONAL_HEADERS : headers.c_str(),
-                                static_cast<DWORD>(headers.size()),
-                                const_cast<char*>(request.body.data()), inlineLength, totalLength,
-                                0))
+        const DWORD inlineLength = request.bodySource ? 0 : static_cast<DWORD>(request.body.size());
+        const DWORD totalLength =
+            request.bodySource ? static_cast<DWORD>(request.bodySource->size()) : inlineLength;
+        if (!WinHttpSendRequest(
+                exchange.get(), headers.empty() ? WINHTTP_NO_ADDITIONAL_HEADERS : headers.c_str(),
+                static_cast<DWORD>(headers.size()), const_cast<char*>(request.body.data()),
+                inlineLength, totalLength, 0))
             return failed(HttpFailure::Transport, true);
         if (request.bodySource) {
             HttpResponse response;
-            if (!sendBody(exchange.get(), request, response)) return response;
+            const auto write = [&exchange, &response](const char* data, size_t size) {
+                DWORD written = 0;
+                if (WinHttpWriteData(exchange.get(), data, static_cast<DWORD>(size), &written))
+                    return true;
+                markFailed(response, HttpFailure::Transport, false);
+                return false;
+            };
+            if (!pumpBody(request, write, response)) return response;
         }
         if (!WinHttpReceiveResponse(exchange.get(), nullptr))
             return failed(HttpFailure::Transport, false);
@@ -124,34 +129,6 @@ class WinHttpClient : public HttpClient {
     }
 
   private:
-    // The body in pieces of one buffer; progress after each piece the connection took.
-    static bool sendBody(HINTERNET exchange, const HttpRequest& request, HttpResponse& response) {
-        BodySource& source = *request.bodySource;
-        std::vector<char> buffer(64 * 1024);
-        uint64_t sent = 0;
-        for (;;) {
-            if (request.progress && !request.progress(sent, source.size())) {
-                response.failure = HttpFailure::Stopped;
-                response.errorText = "stopped";
-                return false;
-            }
-            size_t produced = 0;
-            if (!source.read(buffer.data(), buffer.size(), produced)) {
-                response.failure = HttpFailure::Transport;
-                response.errorText = "the body could not be read";
-                return false;
-            }
-            if (produced == 0) return true;
-            DWORD written = 0;
-            if (!WinHttpWriteData(exchange, buffer.data(), static_cast<DWORD>(produced),
-                                  &written)) {
-                markFailed(response, HttpFailure::Transport, false);
-                return false;
-            }
-            sent += written;
-        }
-    }
-
     static HttpResponse readReply(HINTERNET exchange, const HttpRequest& request) {
         HttpResponse response;
         DWORD size = 0;
