@@ -4,6 +4,9 @@
 #include "firmware/MultipartImage.h"
 #include "firmware/UploadBudget.h"
 #include "platform/LocalFile.h"
+#include "platform/Threads.h"
+
+#include <cstdio>
 
 #include <optional>
 
@@ -25,6 +28,14 @@ std::string failureText(const platform::HttpResponse& response) {
     return header.substr(0, header.find_first_of("\r\n"));
 }
 
+// A new one per upload: an image that happens to hold one does not fail every time.
+std::string freshBoundary() {
+    char text[40];
+    std::snprintf(text, sizeof text, "----PathwiseFirmware%08x%08x", platform::realTickCount(),
+                  static_cast<unsigned>(reinterpret_cast<uintptr_t>(&text)));
+    return text;
+}
+
 } // namespace
 
 bool uploadFirmware(const UploadSetup& setup, const std::string& imagePath,
@@ -32,7 +43,9 @@ bool uploadFirmware(const UploadSetup& setup, const std::string& imagePath,
     const auto header = imagePath.empty() ? std::nullopt : readHeader(imagePath);
     const auto version = header ? imageVersion(*header, setup.model) : std::nullopt;
     auto body =
-        version ? MultipartImage::open(imagePath, setup.firmwareLabel, setup.boundary) : nullptr;
+        version ? MultipartImage::open(imagePath, setup.firmwareLabel,
+                                       setup.boundary.empty() ? freshBoundary() : setup.boundary)
+                : nullptr;
     if (!body) {
         host.imageRefused("Mesg_UpgradeFW3");
         return false;

@@ -37,7 +37,7 @@ struct UploadSetup {
     std::string routerHost;    // host or host:port, as the adapter reports it
     std::string model;         // the router's model name
     std::string firmwareLabel; // the firmware version the page shows
-    std::string boundary;      // of the multipart body; must not occur in the image
+    std::string boundary;      // of the multipart body; empty: one made for this upload
     unsigned timeoutMs = 20000;
 };
 

@@ -39,6 +39,9 @@ size_t supply(char* buffer, size_t size, size_t count, void* target) {
     size_t produced = 0;
     if (!sending.source.read(buffer, size * count, produced)) return CURL_READFUNC_ABORT;
     sending.sent += produced;
+    // curl asks no more once the length is reached: the whole body is reported here.
+    if (sending.sent == sending.source.size() && sending.progress)
+        sending.progress(sending.sent, sending.source.size());
     return produced;
 }
 
