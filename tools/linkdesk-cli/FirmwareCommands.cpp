@@ -38,8 +38,13 @@ int fail(int status, const std::string& message) {
 }
 
 std::string temporaryFolder() {
+#ifdef _WIN32
+    const char* folder = std::getenv("TEMP");
+    return folder && *folder ? folder : ".";
+#else
     const char* folder = std::getenv("TMPDIR");
     return folder && *folder ? folder : "/tmp";
+#endif
 }
 
 class CliCheckHost : public firmware::CheckHost {

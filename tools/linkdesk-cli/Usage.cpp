@@ -31,7 +31,7 @@ Commands:
   login                 log in and print the session token
   scan                  start a scan, wait for it and print the networks found
   firmware-check        ask the download server for newer firmware; fetch it into $TMPDIR
-                        (or /tmp) and print its path
+                        (or /tmp; %TEMP% on Windows) and print its path
   firmware-upload FILE  check FILE's header, upload it to the router ("progress SENT/TOTAL"
                         lines on standard error), then wait until the router takes the code
                         again with the new version (needs the supervisor code)
