@@ -123,7 +123,12 @@ class Downloader {
     // Asks for the bytes a previous attempt did not bring; true when the file is whole.
     bool get(const std::optional<uint64_t>& length) {
         const uint64_t have = platform::localFileSize(localPath_).value_or(0);
-        if (length && have >= *length) return have == *length;
+        if (length && have == *length) return true;
+        if (length && have > *length) {
+            // Longer than the file now is: not a part of it.
+            platform::removeLocalFile(localPath_);
+            return false;
+        }
         platform::HttpRequest r = request("GET");
         r.responseFile = localPath_;
         if (length && *length > 0)
