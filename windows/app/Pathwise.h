@@ -11,9 +11,11 @@
 #include "app/HostWifi.h"
 #include "app/NoticeLink.h"
 #include "app/SiteSurveyLink.h"
+#include "app/VersionCheckLink.h"
 #include "channel/Channel.h"
 #include "hostwifi/NativeWifi.h"
 #include "shell/FormMain.h"
+#include "shell/VersionCheck.h"
 #include "ui/Administration.h"
 #include "ui/AdvancedSettings.h"
 #include "ui/ApproveNotice.h"
@@ -71,9 +73,11 @@ class Pathwise {
     ConnectKeyLink connectKeyLink{*this};
     HostCommandsLink hostCommandsLink{*this};
     HostNetLink hostNetLink{*this};
+    VersionCheckLink versionCheckLink{*this};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;
     std::unique_ptr<Forms> forms;
+    std::unique_ptr<UtilityVersionCheck> versionCheck;
     std::unique_ptr<HostWifi> hostWifi;
 
   private:
