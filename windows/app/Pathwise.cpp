@@ -88,6 +88,10 @@ int Pathwise::run() {
     versionCheck = std::make_unique<UtilityVersionCheck>(
         VersionCheckParts{environment.services.registry, main->catalogue, main->controlTexts,
                           main->spSkinPopupMenu1, versionCheckLink});
+    guestNotifications = std::make_unique<ui::GuestNotifications>(ui::GuestNotificationParts{
+        *channel, main->catalogue, main->controlTexts, main->NotificationListView,
+        main->ShowNotificationListView, main->TimerNotification, main->TimerShowApproveNotice,
+        main->TimerMoveApproveNotice, approveNoticeLink});
     if (environment.wifi) hostWifi = std::make_unique<HostWifi>(*this, *environment.wifi);
     for (kit::Form* form : kit::forms())
         ui::bindFormTexts(main->controlTexts, *form);
