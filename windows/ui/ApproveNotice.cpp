@@ -4,7 +4,7 @@ namespace ui {
 
 TFormApproveNotice::TFormApproveNotice() : kit::Form("TFormApproveNotice") {
     setCaption("Approve Notice");
-    declareClientSize(200, 54);
+    declareClientSize(190, 52);
     setStayOnTop(true);
     LabApproveNoticeMsg2.hide();
     btnApprove.onClick = [this] { btnApproveClick(); };

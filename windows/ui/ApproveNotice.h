@@ -37,16 +37,19 @@ class TFormApproveNotice : public kit::Form {
     TFormApproveNotice();
 
     // The pop-up's size in pixels.
-    static constexpr int kWidth = 300;
+    static constexpr int kWidth = 360;
     static constexpr int kHeight = 110;
 
-    kit::Label LabApproveNoticeMsg1{*this, {"LabApproveNoticeMsg1", {7, 7, 186, 20}}};
+    kit::Label LabApproveNoticeMsg1{*this, {"LabApproveNoticeMsg1", {7, 7, 176, 20}}};
     // Holds the translated "wants to connect to the Internet." that ends the shown sentence.
     kit::Label LabApproveNoticeMsg2{
-        *this, {"LabApproveNoticeMsg2", {7, 7, 186, 10}, "wants to connect to the Internet."}};
-    kit::Button btnApprove{*this, {"btnApprove", {31, 34, 50, 14}, "Approve", kit::kAnchorBottom}};
-    kit::Button btnIgnore{*this, {"btnIgnore", {87, 34, 50, 14}, "Ignore", kit::kAnchorBottom}};
-    kit::Button btnBlock{*this, {"btnBlock", {143, 34, 50, 14}, "Block", kit::kAnchorBottom}};
+        *this, {"LabApproveNoticeMsg2", {7, 7, 176, 10}, "wants to connect to the Internet."}};
+    kit::Button btnApprove{
+        *this, {"btnApprove", {24, 32, 50, 14}, "Approve", kit::kAnchorRight | kit::kAnchorBottom}};
+    kit::Button btnIgnore{
+        *this, {"btnIgnore", {78, 32, 50, 14}, "Ignore", kit::kAnchorRight | kit::kAnchorBottom}};
+    kit::Button btnBlock{
+        *this, {"btnBlock", {132, 32, 50, 14}, "Block", kit::kAnchorRight | kit::kAnchorBottom}};
 
     // The guest as the router names it (character references and all) and its MAC text.
     const std::string& userName() const { return userName_; }
