@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# End-to-end tests under Wine: tests/e2e/run.sh BUILD_DIR_X64 BUILD_DIR_NATIVE
-# The x64 build folder holds Pathwise.exe and the driver, the native one routersim. Exit code
+# End-to-end tests under Wine: tests/e2e/run.sh BUILD_DIR_X64 BUILD_DIR_NATIVE [GROUP...]
+# The x64 build folder holds Pathwise.exe and the driver, the native one routersim. GROUPs
+# (probe, languages, wifi, pathwise, guests, installer) run only those; none runs all. Exit code
 # 0 all passed, 1 something failed, 77 skipped (with the reason on the last line).
 # Screenshots and logs go to BUILD_DIR_X64/e2e-results/.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib/harness.sh"
 
-[ $# -eq 2 ] || { echo "usage: $0 BUILD_DIR_X64 BUILD_DIR_NATIVE" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 BUILD_DIR_X64 BUILD_DIR_NATIVE [GROUP...]" >&2; exit 2; }
 x64=$(cd "$1" && pwd) || exit 2
 native=$(cd "$2" && pwd) || exit 2
+groups=" ${*:3} "
+wanted() { [ "$groups" = "  " ] || [[ "$groups" == *" $1 "* ]]; }
 
 reason=$(e2e_missing)
 if [ -n "$reason" ]; then
@@ -56,20 +59,25 @@ e2e_log "network, display $E2E_X and a fresh prefix ready in $((SECONDS - start)
 . "$here/scenarios/installer.sh"
 . "$here/scenarios/languages.sh"
 . "$here/scenarios/wifi.sh"
-run_probe_scenarios
-if [ -z "$E2E_APP" ] || [ -z "$E2E_ROUTERSIM" ]; then
+. "$here/scenarios/guests.sh"
+wanted probe && run_probe_scenarios
+if ! wanted languages && ! wanted wifi && ! wanted guests && ! wanted pathwise; then
+    :
+elif [ -z "$E2E_APP" ] || [ -z "$E2E_ROUTERSIM" ]; then
     results+=("FAIL  Pathwise.exe ($x64) or routersim ($native) is not built")
     failed=1
 elif e2e_start_routersim "$E2E_ROUTERSIM"; then
-    run_language_scenarios
-    # The Wi-Fi runs need the router on USB, which the last Pathwise scenario unplugs.
-    run_wifi_scenarios
-    run_pathwise_scenarios
+    wanted languages && run_language_scenarios
+    # The Wi-Fi and guest runs need the router on USB, which the last Pathwise scenario
+    # unplugs.
+    wanted wifi && run_wifi_scenarios
+    wanted guests && run_guest_scenarios
+    wanted pathwise && run_pathwise_scenarios
 else
     results+=("FAIL  routersim did not start (see $E2E_WORK/routersim.err)")
     failed=1
 fi
-run_installer_scenarios
+wanted installer && run_installer_scenarios
 
 echo
 printf '%s\n' "${results[@]}"

@@ -34,6 +34,7 @@ MainFormSeams Pathwise::seams() {
     seams.showAdministration = [this] { noticeLink.showSupervisorCodeDialog(); };
     seams.decideHostRole = [this] { hostNetwork->hostRole.decide(); };
     seams.startHostSession = [this] { hostNetwork->hostSession.start(); };
+    seams.checkUtilityVersion = [this] { versionCheck->CheckVersion(); };
     seams.sendLogout = [this] { return channel->sendCommand_Logout(); };
     seams.trayIconClick = [this] { siteSurveyLink.open(); };
     seams.stopSiteSurveyTimer = [this] { siteSurveyLink.stopLinkTimer(); };
@@ -84,6 +85,13 @@ int Pathwise::run() {
     if (!main->FormCreate()) return 1;
 
     forms = std::make_unique<Forms>(*this);
+    versionCheck = std::make_unique<UtilityVersionCheck>(
+        VersionCheckParts{environment.services.registry, main->catalogue, main->controlTexts,
+                          main->spSkinPopupMenu1, versionCheckLink});
+    guestNotifications = std::make_unique<ui::GuestNotifications>(ui::GuestNotificationParts{
+        *channel, main->catalogue, main->controlTexts, main->NotificationListView,
+        main->ShowNotificationListView, main->TimerNotification, main->TimerShowApproveNotice,
+        main->TimerMoveApproveNotice, approveNoticeLink});
     if (environment.wifi) hostWifi = std::make_unique<HostWifi>(*this, *environment.wifi);
     for (kit::Form* form : kit::forms())
         ui::bindFormTexts(main->controlTexts, *form);

@@ -3,6 +3,7 @@
 // links between them.
 #include "app/AdministrationLink.h"
 #include "app/AppEnvironment.h"
+#include "app/ApproveNoticeLink.h"
 #include "app/ChannelLink.h"
 #include "app/ConnectKeyLink.h"
 #include "app/HostCommandsLink.h"
@@ -11,15 +12,18 @@
 #include "app/HostWifi.h"
 #include "app/NoticeLink.h"
 #include "app/SiteSurveyLink.h"
+#include "app/VersionCheckLink.h"
 #include "channel/Channel.h"
 #include "hostwifi/NativeWifi.h"
 #include "shell/FormMain.h"
+#include "shell/VersionCheck.h"
 #include "ui/Administration.h"
 #include "ui/AdvancedSettings.h"
 #include "ui/ApproveNotice.h"
 #include "ui/ConnectKey.h"
 #include "ui/Connecting.h"
 #include "ui/GuestApprovalEdit.h"
+#include "ui/GuestNotifications.h"
 #include "ui/HideSsid.h"
 #include "ui/Mesg.h"
 #include "ui/Mesg2.h"
@@ -71,9 +75,13 @@ class Pathwise {
     ConnectKeyLink connectKeyLink{*this};
     HostCommandsLink hostCommandsLink{*this};
     HostNetLink hostNetLink{*this};
+    VersionCheckLink versionCheckLink{*this};
+    ApproveNoticeLink approveNoticeLink{*this};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;
     std::unique_ptr<Forms> forms;
+    std::unique_ptr<UtilityVersionCheck> versionCheck;
+    std::unique_ptr<ui::GuestNotifications> guestNotifications;
     std::unique_ptr<HostWifi> hostWifi;
 
   private:

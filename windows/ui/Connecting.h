@@ -35,7 +35,7 @@ class TFormConnecting : public kit::Form {
     void closeNotice();
 
     // The notice's size in pixels.
-    static constexpr int kWidth = 320;
+    static constexpr int kWidth = 370;
     static constexpr int kHeight = 140;
 
     kit::Label LabConnectingMsg1{*this, {"LabConnectingMsg1", {7, 7, 186, 10}}};

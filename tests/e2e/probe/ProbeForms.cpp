@@ -49,7 +49,6 @@ TFormProbe::TFormProbe(TFormProbeDialog& dialog) : kit::Form("TFormProbe"), dial
     // The field has the focus when the window opens; clicking a button takes it away.
     EdtCode.setFocus();
     EdtCode.onExit = [this] { LabLeft.setCaption("left " + EdtCode.text()); };
-    setStayOnTop(true);
     btnModal.setCaption("Dialog");
     btnModal.onClick = [this] {
         LabModal.setCaption("result " + std::to_string(dialog_.showModal()));

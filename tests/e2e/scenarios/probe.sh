@@ -17,7 +17,7 @@ probe_controls() {
     drv type TFormProbe EdtCode "12a34567" && drv expect TFormProbe EdtCode "1234" 3000 &&
         drv click TFormProbe btnCopy && drv expect TFormProbe LabEcho "echo 1234" 3000 &&
         drv expect TFormProbe LabLeft "left 1234" 3000 &&
-        drv dump TFormProbe | head -1 | grep -q 'topmost=1' &&
+        drv dump TFormProbe | head -1 | grep -q 'topmost=0' &&
         drv click TFormProbe CheckOption && drv expect TFormProbe LabOption "on" 3000 &&
         drv select TFormProbe cbChoice 2 && drv expect TFormProbe LabChoice "chose gamma" 3000 &&
         [ "$(drv rows TFormProbe ListViewRows | tr -d '\r')" = "$(printf 'one\t1\ntwo\t2')" ] &&
