@@ -5,12 +5,15 @@
 #include "app/AppEnvironment.h"
 #include "app/ChannelLink.h"
 #include "app/ConnectKeyLink.h"
+#include "app/GuestApprovalEditLink.h"
 #include "app/HostCommandsLink.h"
 #include "app/HostNetLink.h"
 #include "app/HostNetwork.h"
 #include "app/HostWifi.h"
 #include "app/NoticeLink.h"
 #include "app/SiteSurveyLink.h"
+#include "app/WirelessSettingEditGuestLink.h"
+#include "app/WirelessSettingEditLink.h"
 #include "channel/Channel.h"
 #include "hostwifi/NativeWifi.h"
 #include "shell/FormMain.h"
@@ -71,6 +74,9 @@ class Pathwise {
     ConnectKeyLink connectKeyLink{*this};
     HostCommandsLink hostCommandsLink{*this};
     HostNetLink hostNetLink{*this};
+    WirelessSettingEditLink wirelessSettingEditLink{*this};
+    WirelessSettingEditGuestLink wirelessSettingEditGuestLink{*this};
+    GuestApprovalEditLink guestApprovalEditLink{*this};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;
     std::unique_ptr<Forms> forms;
