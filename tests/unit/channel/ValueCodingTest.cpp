@@ -1,4 +1,5 @@
 #include "channel/ValueCoding.h"
+#include "channel/AnsiCodePage.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -69,6 +70,17 @@ TEST(DecodeCharRefsTest, DecodesNumericReferencesPieceByPiece) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeCharRefs(c.input), c.expected) << c.input;
+}
+
+TEST(GuestNameForDisplayTest, RouterBytesAreShownAsUtf8) {
+    const Case cases[] = {
+        {"Caf&#233; tablet", "Caf\xC3\xA9 tablet"},
+        {"plain", "plain"},
+        {"&#255;&#128;", "\xC3\xBF\xC2\x80"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(channel::GuestNameForDisplay(c.input), c.expected) << c.input;
 }
 
 } // namespace
