@@ -28,10 +28,13 @@ bool HostCommandsLink::setDmz(uint32_t address) {
     return app_.channel->sendCommand_Dmz(channel::kDirectionSet);
 }
 
+hostnet::PrivateNetwork hostViewOf(const channel::PrivateNetwork& got) {
+    return {got.wl_ssid, got.wl_auth, got.wl_encrypt, got.wl_keyIndex, got.wepKey, got.wpaKey};
+}
+
 bool HostCommandsLink::getPrivate(hostnet::PrivateNetwork& network) {
     if (!app_.channel->sendCommand_PrivateWLAP(channel::kDirectionGet)) return false;
-    const channel::PrivateNetwork got = app_.channel->snapshot().privateNetwork;
-    network = {got.wl_ssid, got.wl_auth, got.wl_encrypt, got.wl_keyIndex, got.wepKey, got.wpaKey};
+    network = hostViewOf(app_.channel->snapshot().privateNetwork);
     return true;
 }
 

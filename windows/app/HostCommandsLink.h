@@ -1,7 +1,11 @@
 #pragma once
+#include "channel/DeviceState.h"
 #include "hostnet/HostCommands.h"
 
 class Pathwise;
+
+// The private network as host network discovery and the computer's Wi-Fi take it.
+hostnet::PrivateNetwork hostViewOf(const channel::PrivateNetwork& network);
 
 // The router commands of host network discovery, over the command channel.
 class HostCommandsLink : public hostnet::HostCommands {

@@ -88,11 +88,15 @@ void NoticeLink::refreshProfilePage() {
 }
 
 void NoticeLink::sendPrivateNetworkChange() {
-    logMissingFeature("private network edit");
+    ui::TFormWirelessSettingEdit& edit = app_.forms->wirelessSettingEdit;
+    if (edit.open())
+        edit.sendConfirmedChange();
+    else
+        logMissingFeature("advanced settings window");
 }
 
 bool NoticeLink::privateSsidEditOpen() {
-    return app_.forms->wirelessSettingEdit.visible();
+    return app_.forms->wirelessSettingEdit.open();
 }
 
 void NoticeLink::restoreHideSsidChoice() {

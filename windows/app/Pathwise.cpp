@@ -10,10 +10,13 @@
 #include "ui/FormTexts.h"
 
 Pathwise::Forms::Forms(Pathwise& app)
-    : mesg(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink),
+    : wirelessSettingEdit(*app.channel, app.wirelessSettingEditLink),
+      wirelessSettingEditGuest(*app.channel, app.wirelessSettingEditGuestLink),
+      mesg(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink),
       mesg2(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink, mesg,
             {app.environment.services.registry, kSettingsKeyPath}),
       connectKey(app.connectKeyLink, app.main->catalogue),
+      guestApprovalEdit(*app.channel, app.guestApprovalEditLink),
       mesg3(app.main->hostState, app.main->pending, app.noticeLink), connecting(app.connectKeyLink),
       administration(*app.channel, app.administrationLink) {
     mesg.setConnectionTroubleNotice(mesg3);

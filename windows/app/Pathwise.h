@@ -6,6 +6,7 @@
 #include "app/ApproveNoticeLink.h"
 #include "app/ChannelLink.h"
 #include "app/ConnectKeyLink.h"
+#include "app/GuestApprovalEditLink.h"
 #include "app/HostCommandsLink.h"
 #include "app/HostNetLink.h"
 #include "app/HostNetwork.h"
@@ -13,6 +14,8 @@
 #include "app/NoticeLink.h"
 #include "app/SiteSurveyLink.h"
 #include "app/VersionCheckLink.h"
+#include "app/WirelessSettingEditGuestLink.h"
+#include "app/WirelessSettingEditLink.h"
 #include "channel/Channel.h"
 #include "hostwifi/NativeWifi.h"
 #include "shell/FormMain.h"
@@ -77,6 +80,9 @@ class Pathwise {
     HostNetLink hostNetLink{*this};
     VersionCheckLink versionCheckLink{*this};
     ApproveNoticeLink approveNoticeLink{*this};
+    WirelessSettingEditLink wirelessSettingEditLink{*this};
+    WirelessSettingEditGuestLink wirelessSettingEditGuestLink{*this};
+    GuestApprovalEditLink guestApprovalEditLink{*this};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;
     std::unique_ptr<Forms> forms;

@@ -1,5 +1,7 @@
 #include "channel/AnsiCodePage.h"
 
+#include "channel/ValueCoding.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -20,31 +22,37 @@ std::string Utf16UnitToAnsi(char16_t unit) {
 }
 
 std::string AnsiToUtf8(const std::string& bytes) {
-#ifdef _WIN32
     if (bytes.empty()) return bytes;
+#ifdef _WIN32
     const int size = static_cast<int>(bytes.size());
     const int units = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
-    if (units <= 0) return "?";
+    if (units <= 0) return std::string();
     std::wstring wide(static_cast<size_t>(units), L'\0');
     MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, &wide[0], units);
     const int length =
         WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, &utf8[0], length, nullptr, nullptr);
-    return utf8;
+    std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
+    if (length > 0)
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, &text[0], length, nullptr, nullptr);
+    return text;
 #else
-    std::string utf8;
-    for (char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
+    // The Western stand-in: each byte is the code point of the same number.
+    std::string text;
+    for (const char c : bytes) {
+        const unsigned char byte = static_cast<unsigned char>(c);
         if (byte < 0x80) {
-            utf8 += c;
+            text += c;
         } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
         }
     }
-    return utf8;
+    return text;
 #endif
+}
+
+std::string GuestNameForDisplay(const std::string& name) {
+    return AnsiToUtf8(DecodeCharRefs(name));
 }
 
 } // namespace channel

@@ -6,7 +6,9 @@ namespace channel {
 
 // The bytes of one UTF-16 unit in the ANSI code page ("?" when it has none).
 std::string Utf16UnitToAnsi(char16_t unit);
-// ANSI code page bytes as UTF-8, for display.
+// Router text (bytes in the ANSI code page) as the UTF-8 that controls show.
 std::string AnsiToUtf8(const std::string& bytes);
+// A guest name as the router sends it: character references decoded, then shown as UTF-8.
+std::string GuestNameForDisplay(const std::string& name);
 
 } // namespace channel

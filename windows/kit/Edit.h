@@ -39,7 +39,7 @@ class Edit : public Control {
     std::string selectedText() const;
 
     // User entry points: one key (a character, or kBackspace), or each character of `text`.
-    void pressKey(char32_t key);
+    virtual void pressKey(char32_t key);
     void typeText(const std::string& text);
 
     void focusLeft() override;

@@ -100,8 +100,7 @@ void GuestNotifications::openNotice(const kit::ListItem& guest,
     setTexts(notice);
     const std::string& mac = guest.subItems.at(0);
     // The router's name is in the system code page, with character references.
-    notice.setGuest(guest.caption, mac,
-                    channel::AnsiToUtf8(channel::DecodeCharRefs(guest.caption)));
+    notice.setGuest(guest.caption, mac, channel::GuestNameForDisplay(guest.caption));
     notice.onDecision = [this, &notice](GuestDecision decision) { decide(notice, decision); };
     notice.onClosed = [this, handle] { noticeClosed(handle); };
     kit::ListItem row{guest.caption, {mac, std::to_string(handle)}};

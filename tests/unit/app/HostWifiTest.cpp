@@ -114,4 +114,42 @@ TEST_F(HostWifiTest, WithoutTheLibraryTheUtilityStillRuns) {
     EXPECT_TRUE(wifi.nativeWifi.calls.empty());
 }
 
+TEST_F(HostWifiTest,
+       AConfirmedPrivateNetworkChangeReachesTheComputerAndItsRecordKeepsTheKeyProtected) {
+    EXPECT_EQ(run([&](Pathwise& app) {
+                  ui::TFormWirelessSettingEdit& edit = app.forms->wirelessSettingEdit;
+                  edit.setCurrentSsid("QX-410ZKP");
+                  edit.show();
+                  edit.cbAuthen.select(3); // WPA2-Personal
+                  edit.EdtNewSSID.setText("Home&Net");
+                  edit.EdtNewPassword.setText("passphrase1");
+                  // Reached over Wi-Fi: the change waits for the user's Yes.
+                  edit.btnSSIDSetClick();
+                  EXPECT_TRUE(app.forms->mesg2.btnYes.visible());
+                  EXPECT_EQ(http.requestCount(), 0u);
+                  app.forms->mesg2.btnYesClick();
+                  EXPECT_FALSE(edit.open());
+                  const auto record = app.hostWifi->record.read();
+                  ASSERT_TRUE(record);
+                  EXPECT_EQ(record->ssid, "Home&Net");
+                  EXPECT_EQ(record->key, "passphrase1");
+                  EXPECT_EQ(record->authCode, 32);
+                  EXPECT_EQ(record->cipherCode, 8);
+              }),
+              0);
+    ASSERT_FALSE(http.requests().empty());
+    EXPECT_NE(http.requests()[0].url.find("action_mode=set_private&wl_ssid=Home%26Net&wl_hidden=0"
+                                          "&wl_auth=2&wl_encrypt=4&wl_key=passphrase1"),
+              std::string::npos);
+    ASSERT_EQ(wifi.nativeWifi.setProfileDocuments.size(), 1u);
+    EXPECT_EQ(wifi.nativeWifi.setProfileDocuments[0],
+              hostwifi::CreateNativeWiFiProfile("Home&Net", 32, 0, "passphrase1", 8));
+    const auto stored =
+        fakes.registry.createKey(platform::RegistryHive::CurrentUser, kSettingsKeyPath)
+            ->queryValue("PKEY", platform::kUnlimitedRegistryBytes);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->type, platform::RegistryType::Binary);
+    EXPECT_FALSE(logged("passphrase1"));
+}
+
 } // namespace

@@ -83,4 +83,15 @@ TEST(AnsiToUtf8Test, ShowsADecodedGuestNameInUtf8) {
         EXPECT_EQ(channel::AnsiToUtf8(c.input), c.expected) << c.input;
 }
 
+TEST(GuestNameForDisplayTest, RouterBytesAreShownAsUtf8) {
+    const Case cases[] = {
+        {"Caf&#233; tablet", "Caf\xC3\xA9 tablet"},
+        {"plain", "plain"},
+        {"&#255;&#128;", "\xC3\xBF\xC2\x80"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(channel::GuestNameForDisplay(c.input), c.expected) << c.input;
+}
+
 } // namespace

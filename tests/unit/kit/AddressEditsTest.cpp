@@ -1,0 +1,57 @@
+#include "KitTest.h"
+#include "kit/DottedAddressEdit.h"
+#include "kit/Form.h"
+#include "kit/MaskEdit.h"
+
+#include <string>
+
+namespace {
+
+class AddressEditsTest : public KitTest {
+  protected:
+    kit::Form form{"TFormAddresses"};
+    kit::MaskEdit EdtMacAddress{form, {"EdtMacAddress", {7, 7, 100, 12}}, "HH:HH:HH:HH:HH:HH"};
+    kit::DottedAddressEdit IPAddress{form, {"IPAddress", {7, 27, 100, 12}}};
+};
+
+TEST_F(AddressEditsTest, AMaskEditPutsInTheSeparatorsAndTakesOnlyWhatFitsEachSlot) {
+    EdtMacAddress.typeText("0a1bzz2C:3-d4e5f6789");
+    EXPECT_EQ(EdtMacAddress.text(), "0A:1B:2C:3D:4E:5F");
+    EXPECT_TRUE(EdtMacAddress.complete());
+    EdtMacAddress.pressKey(kit::Edit::kBackspace);
+    EXPECT_EQ(EdtMacAddress.text(), "0A:1B:2C:3D:4E:5");
+    EdtMacAddress.pressKey(kit::Edit::kBackspace);
+    EXPECT_EQ(EdtMacAddress.text(), "0A:1B:2C:3D:4E");
+    EXPECT_FALSE(EdtMacAddress.complete());
+    // The field's own key filter still runs first.
+    EdtMacAddress.onKeyPress = [](char32_t& key) {
+        if (key == U'F') key = 0;
+    };
+    EdtMacAddress.typeText("F9");
+    EXPECT_EQ(EdtMacAddress.text(), "0A:1B:2C:3D:4E:9");
+    EdtMacAddress.setText("00:11:22:33:44:GG");
+    EXPECT_FALSE(EdtMacAddress.complete());
+}
+
+TEST_F(AddressEditsTest, ADottedAddressTakesFourNumbersUpTo255AndMovesOnByItself) {
+    IPAddress.field(0).setFocus();
+    // Each key goes to whichever field has the focus by then, as the user's keys do.
+    for (const char key : std::string("192.168x.1.2567"))
+        static_cast<kit::Edit*>(form.focusedControl())->pressKey(static_cast<char32_t>(key));
+    EXPECT_EQ(IPAddress.text(), "192.168.1.25");
+    EXPECT_EQ(IPAddress.address(), 0xC0A80119u);
+    EXPECT_TRUE(IPAddress.field(3).focused());
+
+    IPAddress.clear();
+    IPAddress.field(0).setFocus();
+    IPAddress.field(0).typeText("300.");
+    EXPECT_EQ(IPAddress.field(0).text(), "30");
+    EXPECT_TRUE(IPAddress.field(1).focused());
+    EXPECT_FALSE(IPAddress.address().has_value());
+
+    IPAddress.setAddress(0x0A000001);
+    EXPECT_EQ(IPAddress.text(), "10.0.0.1");
+    EXPECT_EQ(form.findControl("IPAddress3")->parent(), &IPAddress);
+}
+
+} // namespace

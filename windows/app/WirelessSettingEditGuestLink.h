@@ -1,0 +1,12 @@
+#pragma once
+#include "app/SettingsChangeLink.h"
+#include "ui/WirelessSettingEditGuest.h"
+
+// The utility's side of the guest network name dialog.
+class WirelessSettingEditGuestLink : public SettingsChangeLink<ui::WirelessSettingEditGuestHost> {
+  public:
+    using SettingsChangeLink::SettingsChangeLink;
+    bool guestEnabled() override;
+    bool guestHidden() override;
+    void guestNetworkChanged(const channel::GuestNetwork& network) override;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The security choices of the router's private network: the authentication methods in the
+// order of the edit dialog's list, the encryption types each offers, and the router codes they
+// are written as.
+#include "channel/DeviceState.h"
+#include "ui/MessageCatalogue.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+struct EncryptionChoice {
+    const char* name;
+    uint8_t wl_encrypt;
+};
+
+struct AuthenticationMethod {
+    const char* name;
+    uint8_t wl_auth;
+    std::vector<EncryptionChoice> encryptions;
+};
+
+const std::vector<AuthenticationMethod>& privateAuthenticationMethods();
+
+// What a wl_encrypt code asks of the key.
+enum class KeyKind { None, Wep64, Wep128, Wpa };
+KeyKind keyKindOf(uint8_t wl_encrypt);
+// The most characters the key field takes for the kind (0 when it takes none).
+int keyLimit(KeyKind kind);
+// The catalogue message that refuses the key, or none when its length (and, for a 64-character
+// WPA key, its characters) fit the kind.
+std::optional<Msg> keyRefusal(KeyKind kind, const std::string& key);
+
+// The private network section for a method and an encryption of the table and the typed key:
+// the key goes to the WEP key for WEP and always to the WPA key; WEP uses key index 1.
+channel::PrivateNetwork privateNetworkFor(const std::string& ssid,
+                                          const AuthenticationMethod& method,
+                                          const EncryptionChoice& encryption,
+                                          const std::string& key, bool hidden);
+
+} // namespace ui
