@@ -10,7 +10,8 @@
 #include "ui/FormTexts.h"
 
 Pathwise::Forms::Forms(Pathwise& app)
-    : mesg(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink),
+    : siteSurvey(*app.channel, app.main->catalogue, app.siteSurveyLink),
+      mesg(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink),
       mesg2(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink, mesg,
             {app.environment.services.registry, kSettingsKeyPath}),
       mesg3(app.main->hostState, app.main->pending, app.noticeLink),
@@ -87,6 +88,7 @@ int Pathwise::run() {
     for (kit::Form* form : kit::forms())
         ui::bindFormTexts(main->controlTexts, *form);
     registerPendingActions();
+    siteSurveyLink.wireTrayIcon();
 
     environment.installMessageHook(
         *main, [this](uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result) {

@@ -55,6 +55,32 @@ void Form::setBounds(int left, int top, int width, int height) {
     backend().formChanged(*this);
 }
 
+void Form::setPosition(int left, int top) {
+    left_ = left;
+    top_ = top;
+    positioned_ = true;
+    backend().formChanged(*this);
+}
+
+Size Form::measure() {
+    return backend().formSize(*this);
+}
+
+void Form::bringToFront() {
+    windowState_ = WindowState::Normal;
+    if (visible_) backend().formRaised(*this);
+}
+
+void Form::setStayOnTop(bool on) {
+    if (stayOnTop_ == on) return;
+    stayOnTop_ = on;
+    backend().formChanged(*this);
+}
+
+void Form::mouseDown() {
+    if (onMouseDown) onMouseDown();
+}
+
 void Form::show() {
     if (visible_) return;
     visible_ = true;

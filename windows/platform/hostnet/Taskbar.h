@@ -23,6 +23,8 @@ class Taskbar {
     virtual ~Taskbar() = default;
     // False when the shell does not say.
     virtual bool position(TaskbarPosition& position) = 0;
+    // The screen less the taskbar and other docked bars.
+    virtual ScreenRect workArea() = 0;
 };
 
 } // namespace platform

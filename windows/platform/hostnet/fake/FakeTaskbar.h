@@ -12,7 +12,10 @@ class FakeTaskbar : public Taskbar {
         return true;
     }
 
+    ScreenRect workArea() override { return area; }
+
     bool known = true;
+    ScreenRect area{0, 0, 1024, 738};
     TaskbarPosition where{TaskbarEdge::Bottom, {0, 738, 1024, 768}};
 };
 

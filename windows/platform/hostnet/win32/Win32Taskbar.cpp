@@ -28,4 +28,10 @@ bool Win32Taskbar::position(TaskbarPosition& position) {
     return true;
 }
 
+ScreenRect Win32Taskbar::workArea() {
+    RECT area = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return {area.left, area.top, area.right, area.bottom};
+}
+
 } // namespace platform

@@ -6,6 +6,7 @@ namespace platform {
 class Win32Taskbar : public Taskbar {
   public:
     bool position(TaskbarPosition& position) override;
+    ScreenRect workArea() override;
 };
 
 } // namespace platform
