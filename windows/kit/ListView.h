@@ -25,12 +25,12 @@ struct ListItem {
     std::string caption;
     std::vector<std::string> subItems;
     int imageIndex = -1;
-    // Pictures of the sub-items, in the order of subItems (-1 or missing: none).
-    std::vector<int> subItemImages;
-    // 0x00BBGGRR, or kDefaultTextColor.
-    uint32_t textColor = kDefaultTextColor;
     bool checked = false;
     intptr_t data = 0;
+    // Pictures of the sub-items, in the order of subItems (-1 or missing: none).
+    std::vector<int> subItemImages{};
+    // 0x00BBGGRR, or kDefaultTextColor.
+    uint32_t textColor = kDefaultTextColor;
 };
 
 // What changed in a list view, for the backend: one cell, one row's state (selection, focus,

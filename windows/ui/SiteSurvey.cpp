@@ -117,7 +117,12 @@ TFormSiteSurvey::TFormSiteSurvey(channel::Channel& channel, const MessageCatalog
     });
 }
 
+// A survey still running holds the window: it ends, and what it handed over runs, first.
 TFormSiteSurvey::~TFormSiteSurvey() {
+    if (kit::isUiThread()) {
+        kit::waitForWorkers();
+        kit::processMessages();
+    }
     restoreCursor();
 }
 

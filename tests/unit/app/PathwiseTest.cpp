@@ -116,11 +116,17 @@ TEST_F(PathwiseTest, SecondStartAsksTheFirstToOpenTheSiteSurvey) {
     platform::FakeSingleInstance secondProcess(fakes.session);
     int secondExit = -1;
     kit::headless().onModal = [&](kit::Form& form) {
+        // As a tray click: the link check first, whose connect wait takes over here, where no
+        // router can be reached.
+        auto reacted = [] {
+            return kit::findForm("TFormSiteSurvey")->visible() ||
+                   kit::findForm("TFormMesg")->visible();
+        };
         secondExit = RunAsSingleInstance(
             secondProcess, [] { return 42; }, [](const char*) {});
-        EXPECT_EQ(logCount("site survey window: not part of this build"), 0u);
+        EXPECT_FALSE(reacted());
         kit::pumpWait(50, true); // the first instance handles the broadcast
-        EXPECT_EQ(logCount("site survey window: not part of this build"), 1u);
+        EXPECT_TRUE(reacted());
         static_cast<ui::TFormAdministration&>(form).btnCancel.click();
     };
     AppEnvironment env = environment();

@@ -61,6 +61,10 @@ FormWindow* FormWindow::fromHandle(HWND window) {
 
 void FormWindow::apply() {
     SetWindowTextW(window_, platform::toWide(form_.caption()).c_str());
+    const bool topmost = (GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    if (topmost != form_.stayOnTop())
+        SetWindowPos(window_, form_.stayOnTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (form_.width() > 0 && form_.height() > 0) {
         SetWindowPos(window_, nullptr, form_.left(), form_.top(), form_.width(), form_.height(),
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -72,9 +76,11 @@ void FormWindow::apply() {
     int height = outer.bottom - outer.top;
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int left =
+        form_.positioned() ? form_.left() : work.left + (work.right - work.left - width) / 2;
+    const int top =
+        form_.positioned() ? form_.top() : work.top + (work.bottom - work.top - height) / 2;
+    SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool FormWindow::takeCharsetChange() {
@@ -136,6 +142,10 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         form_.close();
         return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        form_.mouseDown();
+        break;
     case WM_SETCURSOR:
         if (backend.busy() && LOWORD(lParam) == HTCLIENT) {
             SetCursor(LoadCursorW(nullptr, IDC_WAIT));
