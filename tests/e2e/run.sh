@@ -2,7 +2,8 @@
 # End-to-end tests under Wine: tests/e2e/run.sh BUILD_DIR_X64 BUILD_DIR_NATIVE
 # The x64 build folder holds Pathwise.exe and the driver, the native one routersim. Exit code
 # 0 all passed, 1 something failed, 77 skipped (with the reason on the last line).
-# Screenshots and logs go to BUILD_DIR_X64/e2e-results/.
+# Screenshots and logs go to BUILD_DIR_X64/e2e-results/. E2E_ONLY (an extended regular expression)
+# runs only the scenarios whose names match it.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib/harness.sh"
@@ -36,6 +37,7 @@ drv() { e2e_wine "$E2E_DRIVER" "$@"; }
 declare -a results
 failed=0
 scenario() { # name function
+    [ -z "${E2E_ONLY:-}" ] || echo "$1" | grep -qE "$E2E_ONLY" || return 0
     local start=$SECONDS
     e2e_log "--- $1"
     if "$2"; then
@@ -56,6 +58,7 @@ e2e_log "network, display $E2E_X and a fresh prefix ready in $((SECONDS - start)
 . "$here/scenarios/installer.sh"
 . "$here/scenarios/languages.sh"
 . "$here/scenarios/wifi.sh"
+. "$here/scenarios/survey.sh"
 run_probe_scenarios
 if [ -z "$E2E_APP" ] || [ -z "$E2E_ROUTERSIM" ]; then
     results+=("FAIL  Pathwise.exe ($x64) or routersim ($native) is not built")
@@ -64,6 +67,7 @@ elif e2e_start_routersim "$E2E_ROUTERSIM"; then
     run_language_scenarios
     # The Wi-Fi runs need the router on USB, which the last Pathwise scenario unplugs.
     run_wifi_scenarios
+    run_survey_scenarios
     run_pathwise_scenarios
 else
     results+=("FAIL  routersim did not start (see $E2E_WORK/routersim.err)")

@@ -505,6 +505,14 @@ class SiteSurveyConnectTest : public SiteSurveyTest {
         ASSERT_GE(row, 0);
         form.WirelessListView.selectOnly(row);
     }
+    // A new survey that finds `survey`, then Connect on the network `ssid`.
+    void connectAfterRescan(const std::string& survey, const std::string& ssid) {
+        router.surveyBody = survey;
+        form.btnSiteSurvey.click();
+        settle(5000);
+        select(ssid);
+        form.btnConnect.click();
+    }
 };
 
 TEST_F(SiteSurveyConnectTest, ARightKeyJoinsAndMarksTheRow) {
@@ -606,11 +614,7 @@ TEST_F(SiteSurveyConnectTest, AStoredProfileThatFitsIsUsedWithItsKey) {
 }
 
 TEST_F(SiteSurveyConnectTest, AStoredProfileThatDoesNotFitOffersTheProfileEdit) {
-    router.surveyBody = "Stored,11,2,4,70,00:11:22:33:44:77,1,3,4,s3cret,0";
-    form.btnSiteSurvey.click();
-    settle(5000);
-    select("Stored");
-    form.btnConnect.click();
+    connectAfterRescan("Stored,11,2,4,70,00:11:22:33:44:77,1,3,4,s3cret,0", "Stored");
     ASSERT_EQ(surveyHost.edits.size(), 1u);
     EXPECT_EQ(surveyHost.edits[0].auth, 3);
     EXPECT_EQ(surveyHost.edits[0].key, "s3cret");
@@ -618,11 +622,7 @@ TEST_F(SiteSurveyConnectTest, AStoredProfileThatDoesNotFitOffersTheProfileEdit) 
 }
 
 TEST_F(SiteSurveyConnectTest, AWepNetworkAsksWithKeyIndexOne) {
-    router.surveyBody = "Old,1,1,1,70,00:11:22:33:44:88,1";
-    form.btnSiteSurvey.click();
-    settle(5000);
-    select("Old");
-    form.btnConnect.click();
+    connectAfterRescan("Old,1,1,1,70,00:11:22:33:44:88,1", "Old");
     ASSERT_EQ(surveyHost.keyRequests.size(), 1u);
     EXPECT_EQ(surveyHost.keyRequests[0].keyIndex, 1);
 }

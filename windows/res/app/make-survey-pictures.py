@@ -3,12 +3,14 @@
 32-bit with alpha) into survey/: the ten signal pictures of the network list (secured and open,
 five strengths each), and the computer, router, link, Internet and Ethernet pictures of the
 router panel."""
+import importlib.util
 import math
 import os
-import struct
 import sys
 
-SIZES = (16, 24, 32, 48)
+_spec = importlib.util.spec_from_file_location("make_icon", os.path.join(os.path.dirname(__file__), "make-icon.py"))
+make_icon = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(make_icon)
 BLUE = (0x1F, 0x6F, 0xC4)
 GREEN = (0x2E, 0x9E, 0x44)
 PALE = (0xC8, 0xCE, 0xD6)
@@ -104,21 +106,11 @@ def image(size, layers):
             else:
                 row += b"\0\0\0\0"
         rows.append(row)
-    pixels = b"".join(rows)
-    mask = b"\x00" * (((size + 31) // 32) * 4 * size)
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
-    return header + pixels + mask
+    return make_icon.icon_image(size, rows)
 
 
 def write_icon(path, layers):
-    images = [image(size, layers) for size in SIZES]
-    out = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for size, data in zip(SIZES, images):
-        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(data), offset)
-        offset += len(data)
-    with open(path, "wb") as f:
-        f.write(out + b"".join(images))
+    make_icon.write_icon(path, lambda size: image(size, layers))
 
 
 def main(folder):
