@@ -21,8 +21,8 @@ void SiteSurveyLink::showInitializing(bool initializing) {
     if (app_.forms) app_.forms->siteSurvey.showInitializing(initializing);
 }
 
-void SiteSurveyLink::showLink(bool up) {
-    if (app_.forms) app_.forms->siteSurvey.showLink(up);
+void SiteSurveyLink::showLinkKind(bool usb) {
+    if (app_.forms) app_.forms->siteSurvey.showLinkKind(usb);
 }
 
 void SiteSurveyLink::stopLinkTimer() {

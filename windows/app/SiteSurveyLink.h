@@ -12,7 +12,7 @@ class SiteSurveyLink : public ui::SiteSurveyHost {
     // As a click on the tray icon: opens the window at the taskbar corner.
     void open();
     void showInitializing(bool initializing);
-    void showLink(bool up);
+    void showLinkKind(bool usb);
     // TimerWLCState, which follows the router's link while the window is open.
     void stopLinkTimer();
     // The tray icon: shown from the start; a click or double click opens the window, a click

@@ -59,9 +59,9 @@ kit::win32::IconSource iconsFrom(HINSTANCE instance) {
         if (name == "ImageWarning") return LoadIconW(nullptr, MAKEINTRESOURCEW(32515));
         if (name == "ImageError") return LoadIconW(nullptr, MAKEINTRESOURCEW(32513));
         if (const int picture = surveyPicture(name, index)) {
-            const bool small = name == "WirelessListView";
+            const int small = name == "WirelessListView" ? GetSystemMetrics(SM_CXSMICON) : 0;
             return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(picture), IMAGE_ICON,
-                                                 small ? 16 : 0, small ? 16 : 0,
+                                                 small, small,
                                                  LR_SHARED | (small ? 0 : LR_DEFAULTSIZE)));
         }
         return application;

@@ -71,12 +71,6 @@ void Form::bringToFront() {
     if (visible_) backend().formRaised(*this);
 }
 
-void Form::setStayOnTop(bool on) {
-    if (stayOnTop_ == on) return;
-    stayOnTop_ = on;
-    backend().formChanged(*this);
-}
-
 void Form::mouseDown() {
     if (onMouseDown) onMouseDown();
 }

@@ -70,9 +70,7 @@ class Form {
     Size measure();
     // Restores the shown window, makes it the foreground window and brings it to the top.
     void bringToFront();
-    // Kept above the other windows.
-    bool stayOnTop() const { return stayOnTop_; }
-    void setStayOnTop(bool on);
+
     // The client area's size in dialog units, for forms whose controls are declared in place.
     void declareClientSize(int width, int height) { declaredClient_ = Place{0, 0, width, height}; }
     const Place& declaredClientSize() const { return declaredClient_; }
@@ -120,7 +118,6 @@ class Form {
     bool keyPreview_ = false;
     bool closeDeferred_ = false;
     bool positioned_ = false;
-    bool stayOnTop_ = false;
     WindowState windowState_ = WindowState::Normal;
     Place declaredClient_;
     ModalResult modalResult_ = mrNone;

@@ -15,7 +15,7 @@ namespace kit {
 
 struct ListColumn {
     std::string caption;
-    int width = 50;
+    int width = 50; // pixels at 96 DPI; the backend scales them with the screen's
 };
 
 // A row's text in the list's own colour.

@@ -49,10 +49,11 @@ TFormSiteSurvey::TFormSiteSurvey(channel::Channel& channel, const MessageCatalog
              &GroupBoxPopup, &LabGuestSSIDValue, &btnWirelessSetting, &btnWirelessProfile})
         hidden->hide();
 
+    // The headers the user sees; the hidden columns keep their names.
     static const char* const kColumns[kSurveyColumnCount] = {
-        "CulumnSSID",    "ColumnConnected", "ColumnRSSI", "ColumnCH",        "ColumnAuth",
-        "ColumnEncrypt", "ColumnBSSID",     "ColumnMode", "ColumnStatus",    "ColumnBSSID1",
-        "ColumnpAuth",   "ColumnpEncrypt",  "ColumnKey",  "ColumnDefaultKey"};
+        "Network",       "Status",         "",           "ColumnCH",        "ColumnAuth",
+        "ColumnEncrypt", "ColumnBSSID",    "ColumnMode", "ColumnStatus",    "ColumnBSSID1",
+        "ColumnpAuth",   "ColumnpEncrypt", "ColumnKey",  "ColumnDefaultKey"};
     static const int kWidths[3] = {210, 68, 28};
     for (int column = 0; column < kSurveyColumnCount; ++column)
         WirelessListView.addColumn(kColumns[column], column < 3 ? kWidths[column] : 0);
@@ -179,14 +180,7 @@ void TFormSiteSurvey::FormShow() {
     for (int column = kFirstHiddenColumn; column < kSurveyColumnCount; ++column)
         WirelessListView.setColumnWidth(column, 0);
     btnConnect.setCaption(text(Msg::SiteSurveybtnConnect));
-    if (host_.routerOnUsb()) {
-        LabConnectPathwise.setCaption(text(Msg::LabConnectPathwiseUsb));
-        TimerWirelessSSSID.setEnabled(false);
-        showLink(true);
-    } else {
-        LabConnectPathwise.setCaption(text(Msg::LabConnectPathwiseWireless));
-        TimerWirelessSSSID.setEnabled(true);
-    }
+    showLinkKind(host_.routerOnUsb());
     skipSurvey_ = host_.advancedWindowOpen();
     if (!skipSurvey_) startSurvey();
 }
@@ -201,8 +195,25 @@ void TFormSiteSurvey::showLink(bool up) {
     spPngImageGrayEarth.setVisible(!up);
 }
 
+void TFormSiteSurvey::showLinkKind(bool usb) {
+    if (usb) {
+        LabConnectPathwise.setCaption(text(Msg::LabConnectPathwiseUsb));
+        TimerWirelessSSSID.setEnabled(false);
+        showLink(true);
+    } else {
+        LabConnectPathwise.setCaption(text(Msg::LabConnectPathwiseWireless));
+        TimerWirelessSSSID.setEnabled(true);
+    }
+}
+
+// The router is still starting: its networks and uplink are not known yet.
 void TFormSiteSurvey::showInitializing(bool initializing) {
     LabInitializingMsg.setVisible(initializing);
+    if (!initializing) return;
+    WirelessListView.clear();
+    ImageEth_USB.hide();
+    ImageEth_Wireless.hide();
+    LabOperationModeMsgSurvey.hide();
 }
 
 void TFormSiteSurvey::FormClose(kit::CloseAction&) {
@@ -278,11 +289,11 @@ void TFormSiteSurvey::SiteSurvey_Thread() {
         });
         return;
     }
-    kit::post([this] {
-        host_.setNotificationTimer(false);
-        TimerWLCState.setEnabled(false);
-        showBusy();
-    });
+    // Timers may be switched from any thread: stopped before the first exchange, so that its
+    // pause and resume do not start them again.
+    host_.setNotificationTimer(false);
+    TimerWLCState.setEnabled(false);
+    kit::post([this] { showBusy(); });
     waitForHostAddress();
 
     host_.log("SiteSurvey_Thread - sendCommand_GuestApproval");

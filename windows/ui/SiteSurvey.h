@@ -30,7 +30,8 @@ enum class TrayCommand { AdvancedSettings, WirelessSetting, GuestAccessSetting, 
 enum class Uplink { Ethernet, None, Wireless };
 
 // What the window needs from the rest of the utility. Everything runs on the UI thread except
-// log and hostAddress, which the survey worker calls too.
+// log, hostAddress, setNotificationTimer and setSurveyPollTimer, which the survey worker calls
+// too.
 class SiteSurveyHost {
   public:
     virtual ~SiteSurveyHost() = default;
@@ -115,8 +116,11 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
     void trayClick();
     // The key prompt's OK: the connecting notice, wlc_connect, a refusal reported modally.
     void connectWithKey(const channel::NetworkKey& request);
-    // The computer's link to the router, as the device presence sees it.
+    // What the device presence sees: the router still starting, and how the computer reaches it
+    // (its USB network function, or Wi-Fi, which TimerWirelessSSSID then watches).
     void showInitializing(bool initializing);
+    void showLinkKind(bool usb);
+    // The link picture: the computer's Wi-Fi on the router's private network or not.
     void showLink(bool up);
 
     void FormShow();
@@ -150,19 +154,19 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
                                             kit::kAnchorLeft,
                                             &spSkinPanelPathwise}};
     kit::Label LabConnectPathwise{
-        *this, {"LabConnectPathwise", {30, 36, 40, 9}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        *this, {"LabConnectPathwise", {8, 38, 60, 9}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Picture spPngImageRouter{
-        *this, {"spPngImageRouter", {74, 10, 24, 24}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        *this, {"spPngImageRouter", {70, 10, 24, 24}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Label LabPathwiseCaption{*this,
                                   {"LabPathwiseCaption",
-                                   {102, 8, 76, 10},
+                                   {98, 8, 84, 10},
                                    "QX-410ZKP",
                                    kit::kAnchorLeft,
                                    &spSkinPanelPathwise}};
     kit::Label LabPathwiseMsg1{
-        *this, {"LabPathwiseMsg1", {102, 20, 76, 9}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        *this, {"LabPathwiseMsg1", {98, 20, 84, 9}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Label LabPathwiseMsg2{
-        *this, {"LabPathwiseMsg2", {102, 30, 76, 18}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        *this, {"LabPathwiseMsg2", {98, 30, 84, 18}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Picture spPngImageConnectInternet{*this,
                                            {"spPngImageConnectInternet",
                                             {182, 10, 24, 24},
@@ -177,7 +181,7 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
                                              &spSkinPanelPathwise}};
     kit::Label LabConnectInternet{
         *this,
-        {"LabConnectInternet", {174, 36, 40, 9}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        {"LabConnectInternet", {176, 38, 66, 9}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Picture spPngImageEarth{
         *this, {"spPngImageEarth", {214, 10, 24, 24}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Picture spPngImageGrayEarth{

@@ -67,10 +67,12 @@ class PathwiseTest : public ::testing::Test {
 
 TEST_F(PathwiseTest, CreatesTheWindowsInOrderAndEndsOnCancel) {
     std::vector<std::string> classes;
+    bool trayIconShown = false;
     kit::headless().onModal = [&](kit::Form& form) {
         ASSERT_EQ(form.className(), "TFormAdministration");
         for (kit::Form* created : kit::forms())
             classes.push_back(created->className());
+        trayIconShown = kit::findForm("TFormMain")->find<kit::TrayIcon>("spTrayIcon1")->visible();
         static_cast<ui::TFormAdministration&>(form).btnCancel.click();
     };
     AppEnvironment env = environment();
@@ -83,6 +85,7 @@ TEST_F(PathwiseTest, CreatesTheWindowsInOrderAndEndsOnCancel) {
                                   "TFormWirelessProfileEdit", "TFormMesg3", "TFormConnecting",
                                   "TFormPPPoEAdvancedSettings", "TFormAdministration"}),
         classes);
+    EXPECT_TRUE(trayIconShown); // from the start, before the login
     EXPECT_EQ(logCount("(FormClose)Leaving..."), 1u);
     EXPECT_FALSE(fakes.session.mutexExists("Linkdesk"));
 }

@@ -131,7 +131,7 @@ class FakeSurveyHost : public SiteSurveyHost {
         position = taskbar;
         return taskbarKnown;
     }
-    platform::ScreenRect workArea() override { return area; }
+    platform::ScreenRect workArea() override { return work; }
     bool notificationTimerEnabled() override { return notificationTimer.enabled(); }
     void setNotificationTimer(bool enabled) override { notificationTimer.setEnabled(enabled); }
     void setSurveyPollTimer(bool enabled) override { pollTimer.setEnabled(enabled); }
@@ -197,7 +197,7 @@ class FakeSurveyHost : public SiteSurveyHost {
     int troubleClosed = 0;
     bool taskbarKnown = true;
     platform::TaskbarPosition taskbar{platform::TaskbarEdge::Bottom, {0, 738, 1024, 768}};
-    platform::ScreenRect area{0, 0, 1024, 738};
+    platform::ScreenRect work{0, 0, 1024, 738};
     kit::Timer notificationTimer{6000};
     kit::Timer pollTimer{1000};
     int notificationPolls = 0;
@@ -462,7 +462,7 @@ TEST_F(SiteSurveyTest, TheTrayClickPlacesTheWindowBesideTheTaskbarOnEveryEdge) {
     }
     surveyHost.taskbarKnown = false;
     form.trayClick();
-    const ScreenOrigin corner = atWorkAreaCorner(surveyHost.area, size.width, size.height);
+    const ScreenOrigin corner = atWorkAreaCorner(surveyHost.work, size.width, size.height);
     EXPECT_EQ(form.left(), corner.left);
     EXPECT_EQ(form.top(), corner.top);
     EXPECT_TRUE(surveyHost.loggedLine("Show FormSiteSurvey"));

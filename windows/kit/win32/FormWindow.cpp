@@ -61,10 +61,6 @@ FormWindow* FormWindow::fromHandle(HWND window) {
 
 void FormWindow::apply() {
     SetWindowTextW(window_, platform::toWide(form_.caption()).c_str());
-    const bool topmost = (GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-    if (topmost != form_.stayOnTop())
-        SetWindowPos(window_, form_.stayOnTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (form_.width() > 0 && form_.height() > 0) {
         SetWindowPos(window_, nullptr, form_.left(), form_.top(), form_.width(), form_.height(),
                      SWP_NOZORDER | SWP_NOACTIVATE);

@@ -50,6 +50,9 @@ void ListViewWindow::applyColumns() {
     // A report view shows nothing without a column.
     if (columns.empty()) columns.push_back(ListColumn{"", std::max(list_.width(), 200)});
     int wanted = static_cast<int>(columns.size());
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
     for (; shownColumns_ > wanted; --shownColumns_)
         SendMessageW(window, LVM_DELETECOLUMN, shownColumns_ - 1, 0);
     for (int i = 0; i < wanted; ++i) {
@@ -57,7 +60,7 @@ void ListViewWindow::applyColumns() {
         LVCOLUMNW column = {};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
         column.pszText = &caption[0];
-        column.cx = columns[i].width;
+        column.cx = MulDiv(columns[i].width, dpi, 96);
         column.iSubItem = i;
         if (i < shownColumns_) {
             SendMessageW(window, LVM_SETCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
@@ -78,7 +81,9 @@ void ListViewWindow::applyImages() {
     int held = images_ ? ImageList_GetImageCount(images_) : 0;
     if (highest < held) return;
     if (!images_) {
-        images_ = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, highest + 1, 4);
+        // The small icon size follows the screen's DPI.
+        const int side = GetSystemMetrics(SM_CXSMICON);
+        images_ = ImageList_Create(side, side, ILC_COLOR32 | ILC_MASK, highest + 1, 4);
         SendMessageW(handle(), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images_));
     }
     ImageList_SetImageCount(images_, highest + 1);

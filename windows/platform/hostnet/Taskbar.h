@@ -1,5 +1,5 @@
 #pragma once
-// Where the taskbar is, so windows can open at its corner.
+// Where the taskbar is, so windows can open at its corner, and the screen area it leaves.
 #include <cstdint>
 
 namespace platform {
@@ -23,7 +23,7 @@ class Taskbar {
     virtual ~Taskbar() = default;
     // False when the shell does not say.
     virtual bool position(TaskbarPosition& position) = 0;
-    // The screen less the taskbar and other docked bars.
+    // The screen without the taskbar and other bars docked at its edges.
     virtual ScreenRect workArea() = 0;
 };
 

@@ -11,12 +11,11 @@ class FakeTaskbar : public Taskbar {
         position = where;
         return true;
     }
-
-    ScreenRect workArea() override { return area; }
+    ScreenRect workArea() override { return work; }
 
     bool known = true;
-    ScreenRect area{0, 0, 1024, 738};
     TaskbarPosition where{TaskbarEdge::Bottom, {0, 738, 1024, 768}};
+    ScreenRect work{0, 0, 1024, 738};
 };
 
 } // namespace platform

@@ -29,9 +29,9 @@ bool Win32Taskbar::position(TaskbarPosition& position) {
 }
 
 ScreenRect Win32Taskbar::workArea() {
-    RECT area = {};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    return {area.left, area.top, area.right, area.bottom};
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return {work.left, work.top, work.right, work.bottom};
 }
 
 } // namespace platform
