@@ -159,14 +159,14 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
         *this, {"spPngImageRouter", {70, 10, 24, 24}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Label LabPathwiseCaption{*this,
                                   {"LabPathwiseCaption",
-                                   {98, 8, 84, 10},
+                                   {98, 8, 76, 10},
                                    "QX-410ZKP",
                                    kit::kAnchorLeft,
                                    &spSkinPanelPathwise}};
     kit::Label LabPathwiseMsg1{
-        *this, {"LabPathwiseMsg1", {98, 20, 84, 9}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        *this, {"LabPathwiseMsg1", {98, 20, 76, 9}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Label LabPathwiseMsg2{
-        *this, {"LabPathwiseMsg2", {98, 30, 84, 18}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        *this, {"LabPathwiseMsg2", {98, 30, 76, 18}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Picture spPngImageConnectInternet{*this,
                                            {"spPngImageConnectInternet",
                                             {182, 10, 24, 24},
@@ -181,7 +181,7 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
                                              &spSkinPanelPathwise}};
     kit::Label LabConnectInternet{
         *this,
-        {"LabConnectInternet", {176, 38, 66, 9}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        {"LabConnectInternet", {178, 38, 64, 9}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Picture spPngImageEarth{
         *this, {"spPngImageEarth", {214, 10, 24, 24}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Picture spPngImageGrayEarth{
@@ -208,12 +208,12 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
     kit::Label LabSiteSurveyMsg4{
         *this, {"LabSiteSurveyMsg4", {16, 22, 210, 36}, "", kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Picture ImageEth_Wireless{
-        *this, {"ImageEth_Wireless", {16, 22, 24, 24}, "", kit::kAnchorLeft, &GroupBoxWireless}};
+        *this, {"ImageEth_Wireless", {16, 26, 24, 24}, "", kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Picture ImageEth_USB{
-        *this, {"ImageEth_USB", {16, 18, 24, 24}, "", kit::kAnchorLeft, &GroupBoxWireless}};
+        *this, {"ImageEth_USB", {16, 26, 24, 24}, "", kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Label LabOperationModeMsgSurvey{
         *this,
-        {"LabOperationModeMsgSurvey", {16, 50, 210, 44}, "", kit::kAnchorLeft, &GroupBoxWireless}};
+        {"LabOperationModeMsgSurvey", {16, 54, 210, 40}, "", kit::kAnchorLeft, &GroupBoxWireless}};
     kit::ListView WirelessListView{
         *this, {"WirelessListView", {6, 12, 234, 88}, "", kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Button btnSiteSurvey{
