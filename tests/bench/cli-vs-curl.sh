@@ -7,34 +7,8 @@ set -eu
 
 build=${1:-build/native}
 runs=${2:-20}
-cli=$(find "$build" -type f -name linkdesk-cli -perm -u+x | head -n 1)
-sim=$(find "$build" -type f -name routersim -perm -u+x | head -n 1)
-if [ -z "$cli" ] || [ -z "$sim" ]; then
-    echo "cli-vs-curl: build linkdesk-cli and routersim in $build first" >&2
-    exit 1
-fi
-
-work=$(mktemp -d)
-simpid=
-cleanup() {
-    if [ -n "$simpid" ]; then kill "$simpid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-"$sim" --listen 127.0.0.1:0 >"$work/ready" 2>"$work/sim.err" &
-simpid=$!
-base=
-for _ in $(seq 50); do
-    base=$(sed -n 's/^routersim ready \(http:[^ ]*\).*/\1/p' "$work/ready")
-    [ -n "$base" ] && break
-    sleep 0.1
-done
-if [ -z "$base" ]; then
-    echo "cli-vs-curl: routersim did not start" >&2
-    cat "$work/sim.err" >&2
-    exit 1
-fi
+bench=cli-vs-curl
+. "$(dirname "$0")/with-routersim.sh"
 router=${base#http://}
 token=$("$cli" --router "$router" --code 12345678 login)
 url="$base/utilityRequest.cgi?action_mode=get_private"

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# End-to-end tests under Wine: tests/e2e/run.sh BUILD_DIR_X64 BUILD_DIR_NATIVE
-# The x64 build folder holds Pathwise.exe and the driver, the native one routersim. Exit code
+# End-to-end tests under Wine: tests/e2e/run.sh BUILD_DIR_X64 BUILD_DIR_NATIVE [GROUP...]
+# The x64 build folder holds Pathwise.exe and the driver, the native one routersim. GROUPs
+# (probe, languages, wifi, survey, pathwise, guests, installer) run only those; none runs all. Exit code
 # 0 all passed, 1 something failed, 77 skipped (with the reason on the last line).
-# Screenshots and logs go to BUILD_DIR_X64/e2e-results/. E2E_ONLY (an extended regular expression)
-# runs only the scenarios whose names match it.
+# Screenshots and logs go to BUILD_DIR_X64/e2e-results/.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib/harness.sh"
 
-[ $# -eq 2 ] || { echo "usage: $0 BUILD_DIR_X64 BUILD_DIR_NATIVE" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 BUILD_DIR_X64 BUILD_DIR_NATIVE [GROUP...]" >&2; exit 2; }
 x64=$(cd "$1" && pwd) || exit 2
 native=$(cd "$2" && pwd) || exit 2
+groups=" ${*:3} "
+wanted() { [ "$groups" = "  " ] || [[ "$groups" == *" $1 "* ]]; }
 
 reason=$(e2e_missing)
 if [ -n "$reason" ]; then
@@ -37,7 +39,6 @@ drv() { e2e_wine "$E2E_DRIVER" "$@"; }
 declare -a results
 failed=0
 scenario() { # name function
-    [ -z "${E2E_ONLY:-}" ] || echo "$1" | grep -qE "$E2E_ONLY" || return 0
     local start=$SECONDS
     e2e_log "--- $1"
     if "$2"; then
@@ -58,22 +59,28 @@ e2e_log "network, display $E2E_X and a fresh prefix ready in $((SECONDS - start)
 . "$here/scenarios/installer.sh"
 . "$here/scenarios/languages.sh"
 . "$here/scenarios/wifi.sh"
+. "$here/scenarios/guests.sh"
 . "$here/scenarios/survey.sh"
-run_probe_scenarios
-if [ -z "$E2E_APP" ] || [ -z "$E2E_ROUTERSIM" ]; then
+wanted probe && run_probe_scenarios
+if ! wanted languages && ! wanted wifi && ! wanted guests && ! wanted survey &&
+    ! wanted pathwise; then
+    :
+elif [ -z "$E2E_APP" ] || [ -z "$E2E_ROUTERSIM" ]; then
     results+=("FAIL  Pathwise.exe ($x64) or routersim ($native) is not built")
     failed=1
 elif e2e_start_routersim "$E2E_ROUTERSIM"; then
-    run_language_scenarios
-    # The Wi-Fi runs need the router on USB, which the last Pathwise scenario unplugs.
-    run_wifi_scenarios
-    run_survey_scenarios
-    run_pathwise_scenarios
+    wanted languages && run_language_scenarios
+    # The Wi-Fi and guest runs need the router on USB, which the last Pathwise scenario
+    # unplugs.
+    wanted wifi && run_wifi_scenarios
+    wanted guests && run_guest_scenarios
+    wanted survey && run_survey_scenarios
+    wanted pathwise && run_pathwise_scenarios
 else
     results+=("FAIL  routersim did not start (see $E2E_WORK/routersim.err)")
     failed=1
 fi
-run_installer_scenarios
+wanted installer && run_installer_scenarios
 
 echo
 printf '%s\n' "${results[@]}"

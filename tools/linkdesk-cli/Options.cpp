@@ -51,8 +51,8 @@ bool takeCredential(const std::string& name, const std::string& value, Given& gi
 }
 
 bool isValueOption(const std::string& name) {
-    return name == "--router" || name == "--code" || name == "--code-file" || name == "--token" ||
-           name == "--token-file";
+    return name == "--router" || name == "--download-server" || name == "--code" ||
+           name == "--code-file" || name == "--token" || name == "--token-file";
 }
 
 bool takePair(const std::string& arg, Options& options, std::string& error) {
@@ -96,6 +96,8 @@ bool ParseOptions(const std::vector<std::string>& args, Environment environment,
                   std::string& error) {
     const char* router = environment("LINKDESK_ROUTER");
     options.router = router && *router ? router : channel::kRouterHost;
+    if (const char* server = environment("LINKDESK_DOWNLOAD_SERVER"); server && *server)
+        options.downloadServer = server;
     Given given;
     bool optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -103,6 +105,8 @@ bool ParseOptions(const std::vector<std::string>& args, Environment environment,
         if (optionsEnded || arg.empty() || arg[0] != '-') {
             if (options.command.empty())
                 options.command = arg;
+            else if (options.command == "firmware-upload" && options.file.empty())
+                options.file = arg;
             else if (!takePair(arg, options, error))
                 return false;
             continue;
@@ -133,6 +137,8 @@ bool ParseOptions(const std::vector<std::string>& args, Environment environment,
             }
             if (name == "--router")
                 options.router = value;
+            else if (name == "--download-server")
+                options.downloadServer = value;
             else if (!takeCredential(name, value, given, error))
                 return false;
         }
@@ -144,6 +150,10 @@ bool ParseOptions(const std::vector<std::string>& args, Environment environment,
     }
     if (options.command.empty()) {
         error = "no command";
+        return false;
+    }
+    if (options.command == "firmware-upload" && options.file.empty()) {
+        error = "firmware-upload needs the image file";
         return false;
     }
     return credentialsFrom(given, environment, options, error);

@@ -8,8 +8,10 @@
 
 struct Options {
     std::string router;
-    std::optional<std::string> code;  // the supervisor code
-    std::optional<std::string> token; // "norvane_token=VALUE", however it was given
+    std::optional<std::string> downloadServer; // the firmware download server, host[:port]
+    std::string file;                          // the image of firmware-upload
+    std::optional<std::string> code;           // the supervisor code
+    std::optional<std::string> token;          // "norvane_token=VALUE", however it was given
     bool verbose = false;
     bool help = false;
     bool version = false;

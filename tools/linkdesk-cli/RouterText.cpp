@@ -1,5 +1,7 @@
 #include "RouterText.h"
 
+#include "channel/AnsiCodePage.h"
+
 bool RouterTextFromUtf8(const std::string& utf8, std::string& routerText) {
     std::string out;
     for (size_t i = 0; i < utf8.size(); ++i) {
@@ -19,15 +21,5 @@ bool RouterTextFromUtf8(const std::string& utf8, std::string& routerText) {
 }
 
 std::string Utf8FromRouterText(const std::string& routerText) {
-    std::string out;
-    for (const char c : routerText) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (byte >> 6));
-            out += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return out;
+    return channel::AnsiToUtf8(routerText);
 }

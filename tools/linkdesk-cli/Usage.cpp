@@ -13,6 +13,9 @@ namespace {
 const char* const kOptions = R"(
 Options may come before or after the command; "--" ends them.
   --router HOST[:PORT]  the router (default qx410zkp.router, or $LINKDESK_ROUTER)
+  --download-server HOST[:PORT]
+                        the firmware download server (default download.norvane.com, or
+                        $LINKDESK_DOWNLOAD_SERVER)
   --code CODE           log in with the 8-digit supervisor code first
   --code-file FILE      the same, the code read from the first line of FILE
   --token TOKEN         use a session: the line "login" printed, or its bare value
@@ -27,6 +30,11 @@ logged in.
 Commands:
   login                 log in and print the session token
   scan                  start a scan, wait for it and print the networks found
+  firmware-check        ask the download server for newer firmware; fetch it into $TMPDIR
+                        (or /tmp; %TEMP% on Windows) and print its path
+  firmware-upload FILE  check FILE's header, upload it to the router ("progress SENT/TOTAL"
+                        lines on standard error), then wait until the router takes the code
+                        again with the new version (needs the supervisor code)
 )";
 
 const char* const kTail = R"(
@@ -39,7 +47,9 @@ Texts are UTF-8; the router keeps them in its Western code page, so characters b
 refused.
 
 Output: a get prints its section as one JSON object (UTF-8) on standard output; other commands
-print nothing. Failures print one line "linkdesk-cli: ..." with the reason on standard error.
+print nothing. The firmware commands print {"outcome": KEY, "text": ...}: the utility's message
+for the outcome (its catalogue key and English text). Failures print one line "linkdesk-cli: ..."
+with the reason on standard error.
 
 Exit status:
   0  success

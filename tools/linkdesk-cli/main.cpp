@@ -1,6 +1,7 @@
 // linkdesk-cli: a scriptable client of the router's command protocol, on the utility's own
 // channel.
 #include "Commands.h"
+#include "FirmwareCommands.h"
 #include "Options.h"
 #include "Outcome.h"
 #include "SectionFields.h"
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +87,15 @@ class Run {
 
     std::string token() const { return channel_.sessionToken(); }
 
+    int firmware(bool upload) {
+        FirmwareRun run{options_, platform::systemHttpClients(), [this] { return routerVersion(); },
+                        [this] { return versionAfterRestart(); },
+                        [this](const std::string& line) {
+                            if (options_.verbose) std::fprintf(stderr, "%s\n", line.c_str());
+                        }};
+        return upload ? FirmwareUpload(run) : FirmwareCheck(run);
+    }
+
     int send(const CliCommand& command) {
         if (command.readFirst) {
             const CliCommand* read = FindCommand(command.readFirst);
@@ -103,6 +114,18 @@ class Run {
     }
 
   private:
+    std::optional<std::string> routerVersion() {
+        if (!channel_.sendCommand_Version()) return std::nullopt;
+        return channel_.snapshot().versions.firmver;
+    }
+    // The restart ended every session: the router counts as back once the code opens a new one.
+    std::optional<std::string> versionAfterRestart() {
+        if (!channel_.sendCommand_SupervisorCode(Base64Encode(*options_.code, true)) ||
+            channel_.sessionToken().empty())
+            return std::nullopt;
+        return routerVersion();
+    }
+
     channel::ChannelSetup setup() {
         channel::ChannelSetup s;
         s.routerHost = options_.router;
@@ -146,8 +169,15 @@ bool checkSettings(const Options& options, Section writes, std::string& error) {
 int run(const Options& options) {
     const bool login = options.command == "login";
     const bool scan = options.command == "scan";
+    const bool check = options.command == "firmware-check";
+    const bool upload = options.command == "firmware-upload";
     const CliCommand* command = FindCommand(options.command);
-    if (!login && !scan && !command) return fail(kUsage, "unknown command " + options.command);
+    if (!login && !scan && !check && !upload && !command)
+        return fail(kUsage, "unknown command " + options.command);
+    if (upload && !options.code)
+        return fail(kUsage, "firmware-upload needs the supervisor code (--code-file, "
+                            "$LINKDESK_CODE or --code): the router is back only once it "
+                            "takes the code again");
     if (login && !options.code)
         return fail(kUsage, "login needs the supervisor code (--code-file, $LINKDESK_CODE or "
                             "--code)");
@@ -164,6 +194,7 @@ int run(const Options& options) {
         std::printf("%s\n", session.token().c_str());
         return kSuccess;
     }
+    if (check || upload) return session.firmware(upload);
     return scan ? session.scan() : session.send(*command);
 }
 

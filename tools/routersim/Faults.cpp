@@ -5,13 +5,25 @@
 namespace routersim {
 namespace {
 
-const std::pair<FaultKind, const char*> kNames[] = {{FaultKind::Slow, "slow"},
-                                                    {FaultKind::Drop, "drop"},
-                                                    {FaultKind::NotFound, "not_found"},
-                                                    {FaultKind::LoginPage, "login_page"},
-                                                    {FaultKind::Malformed, "malformed"}};
+const std::pair<FaultKind, const char*> kNames[] = {
+    {FaultKind::Slow, "slow"},           {FaultKind::Drop, "drop"},
+    {FaultKind::NotFound, "not_found"},  {FaultKind::LoginPage, "login_page"},
+    {FaultKind::Malformed, "malformed"}, {FaultKind::Redirect, "redirect"},
+    {FaultKind::NoContent, "no_content"}};
 
 const char* const kVariants[] = {"empty", "truncated", "garbage", "huge"};
+
+// A redirect names where to go, with one of the statuses that carry a Location.
+void readRedirect(const nlohmann::json& document, FaultRule& rule) {
+    rule.status = document.value("status", 302);
+    rule.location = document.value("location", "");
+    if (rule.kind != FaultKind::Redirect) return;
+    if (rule.status != 301 && rule.status != 302 && rule.status != 303 && rule.status != 307 &&
+        rule.status != 308)
+        throw std::runtime_error("a redirect's status is 301, 302, 303, 307 or 308");
+    if (rule.location.empty() || rule.location.find_first_of("\r\n") != std::string::npos)
+        throw std::runtime_error("a redirect needs a location on one line");
+}
 
 } // namespace
 
@@ -24,8 +36,8 @@ std::string faultName(FaultKind kind) {
 FaultRule faultFromJson(const nlohmann::json& document) {
     if (!document.is_object()) throw std::runtime_error("a fault is a JSON object");
     for (const auto& item : document.items()) {
-        static const char* const known[] = {"kind",     "path",    "action", "count",
-                                            "delay_ms", "variant", "body"};
+        static const char* const known[] = {"kind",    "path", "action", "count",   "delay_ms",
+                                            "variant", "body", "status", "location"};
         bool found = false;
         for (const char* key : known)
             found = found || item.key() == key;
@@ -55,6 +67,7 @@ FaultRule faultFromJson(const nlohmann::json& document) {
         variantFound = variantFound || rule.variant == variant;
     if (!variantFound) throw std::runtime_error("unknown malformed variant " + rule.variant);
     if (document.contains("body")) rule.body = document.at("body").get<std::string>();
+    readRedirect(document, rule);
     return rule;
 }
 
@@ -63,6 +76,10 @@ nlohmann::json faultToJson(const FaultRule& rule) {
                        {"action", rule.action},        {"count", rule.remaining},
                        {"delay_ms", rule.delayMs},     {"variant", rule.variant}};
     if (rule.body) out["body"] = *rule.body;
+    if (rule.kind == FaultKind::Redirect) {
+        out["status"] = rule.status;
+        out["location"] = rule.location;
+    }
     return out;
 }
 

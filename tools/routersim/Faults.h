@@ -1,6 +1,7 @@
 #pragma once
 // Faults a test can switch on through the admin endpoint: a slow answer, a dropped connection, a
-// 404, the back-to-login page whatever the token, or a malformed reply body.
+// 404, the back-to-login page whatever the token, a malformed reply body, a redirect or an empty
+// 204 answer.
 #include <nlohmann/json.hpp>
 
 #include <mutex>
@@ -10,7 +11,7 @@
 
 namespace routersim {
 
-enum class FaultKind { Slow, Drop, NotFound, LoginPage, Malformed };
+enum class FaultKind { Slow, Drop, NotFound, LoginPage, Malformed, Redirect, NoContent };
 
 struct FaultRule {
     FaultKind kind = FaultKind::Slow;
@@ -20,10 +21,13 @@ struct FaultRule {
     int delayMs = 0;                 // slow
     std::string variant;             // malformed: "empty", "truncated", "garbage" or "huge"
     std::optional<std::string> body; // malformed: this exact body instead of a variant
+    int status = 302;                // redirect: 301, 302, 303, 307 or 308
+    std::string location;            // redirect: the Location header
 };
 
-// {"kind": "slow"|"drop"|"not_found"|"login_page"|"malformed", "path", "action", "count",
-//  "delay_ms", "variant", "body"}; throws std::runtime_error on anything else.
+// {"kind": "slow"|"drop"|"not_found"|"login_page"|"malformed"|"redirect"|"no_content", "path",
+//  "action", "count", "delay_ms", "variant", "body", "status", "location"}; throws
+//  std::runtime_error on anything else.
 FaultRule faultFromJson(const nlohmann::json& document);
 nlohmann::json faultToJson(const FaultRule& rule);
 std::string faultName(FaultKind kind);

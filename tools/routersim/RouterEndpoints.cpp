@@ -8,6 +8,7 @@
 #include "Multipart.h"
 #include "RawRequest.h"
 #include "ReplyFormat.h"
+#include "SlowUpload.h"
 #include "Uplink.h"
 
 #include <functional>
@@ -43,6 +44,16 @@ std::string actionOf(const httplib::Request& req) {
     }
 }
 
+// A redirect or a 204, with no body of its own.
+void answerStatusFault(const FaultRule& fault, httplib::Response& res) {
+    if (fault.kind == FaultKind::NoContent) {
+        res.status = 204;
+        return;
+    }
+    res.status = fault.status;
+    res.set_header("Location", fault.location);
+}
+
 void serve(SimCore& core, const httplib::Request& req, httplib::Response& res,
            const Answer& answer) {
     const std::optional<FaultRule> fault = core.faults.take(req.path, actionOf(req));
@@ -60,6 +71,8 @@ void serve(SimCore& core, const httplib::Request& req, httplib::Response& res,
         res.set_content("404 Not Found\n", kPageType);
     } else if (fault && kind == FaultKind::LoginPage) {
         res.set_content(backToLoginPage(), kPageType);
+    } else if (fault && (kind == FaultKind::Redirect || kind == FaultKind::NoContent)) {
+        answerStatusFault(*fault, res);
     } else {
         answer(req, res);
         if (fault && kind == FaultKind::Malformed)
@@ -179,7 +192,14 @@ void installRouterRoutes(httplib::Server& server, SimCore& core) {
     server.Post("/utilitylogin.cgi", route(answerLogin));
     server.Get("/utilityRequest.cgi", route(answerCommand));
     server.Post("/utilityRequest.cgi", route(answerCommand));
-    server.Post("/upgrade.cgi", route(answerUpgrade));
+    server.Post("/upgrade.cgi", [&core](const httplib::Request& req, httplib::Response& res,
+                                        const httplib::ContentReader& reader) {
+        httplib::Request whole = req;
+        whole.body = readUpload(reader, uploadAcceptDelay(core));
+        serve(core, whole, res, [&core](const httplib::Request& q, httplib::Response& r) {
+            answerUpgrade(core, q, r);
+        });
+    });
     server.Get("/pub/.*", route(answerDownload));
 }
 

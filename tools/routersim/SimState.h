@@ -14,6 +14,7 @@ struct Settings {
     int scan_polls = 3;    // the scan is done on this get_site_survey_state poll; 0: never
     int connect_polls = 2; // the join outcome shows on this get_state poll
     std::string model = "QX-410ZKP";
+    int upload_accept_delay_ms = 0; // the upload is read with this pause after each 64 KiB
 };
 
 struct PrivateNetwork {
@@ -170,7 +171,8 @@ struct SimState {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Settings, supervisor_code, token_idle_seconds,
-                                                scan_polls, connect_polls, model)
+                                                scan_polls, connect_polls, model,
+                                                upload_accept_delay_ms)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PrivateNetwork, wl_ssid, wl_hidden, wl_auth,
                                                 wl_encrypt, wl_key, wl_keyIndex)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuestNetwork, wl_ssid, wl_hidden, wl_enabled)

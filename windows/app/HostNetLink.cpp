@@ -38,7 +38,7 @@ void HostNetLink::trayIconClick() {
 }
 
 void HostNetLink::runVersionCheck() {
-    logMissingFeature("utility version check");
+    if (app_.versionCheck) app_.versionCheck->CheckVersion();
 }
 
 bool HostNetLink::advancedBusy() {

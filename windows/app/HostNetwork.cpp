@@ -8,6 +8,7 @@ HostNetwork::HostNetwork(Pathwise& app, platform::HostNetServices& services)
                                     DebugLog, app.main->os.osClass),
       drivers(services.deviceControl, DebugLog),
       dhcp(app.environment.services.registry, drivers, DebugLog),
+      repairs(drivers, dhcp, services.elevation, DebugLog),
       hostRole(lists, app.hostCommandsLink, app.main->hostState, DebugLog),
       hostSession({lists, adapters, ndis, app.hostCommandsLink, app.main->hostState,
                    app.main->TimerNotification, app.hostNetLink, DebugLog, app.main->os.osClass}),
@@ -17,7 +18,7 @@ HostNetwork::HostNetwork(Pathwise& app, platform::HostNetServices& services)
       linkCheck({lists, adapters, app.hostCommandsLink, app.main->hostState, hostRole,
                  app.main->TimerGetAdapterInfo, app.main->TimerConnectPathwise, app.hostNetLink,
                  DebugLog}),
-      reinstall({services.launcher, services.drives, app.environment.services.systemInfo, drivers,
+      reinstall({services.launcher, services.drives, app.environment.services.systemInfo, repairs,
                  app.hostCommandsLink, app.main->TimerSearch_CDROM, app.hostNetLink}) {
     app.main->TimerGetAdapterInfo.onTimer = [this] { presence.TimerGetAdapterInfoTimer(); };
     app.main->TimerSearch_CDROM.onTimer = [this] { reinstall.TimerSearch_CDROMTimer(); };

@@ -60,7 +60,7 @@ void NoticeLink::startReinstall() {
 void NoticeLink::switchAdapterToDhcp() {
     const hostnet::AdapterLists& lists = app_.hostNetwork->lists;
     kit::beginBusy();
-    app_.hostNetwork->dhcp.SwitchToDhcp(
+    app_.hostNetwork->repairs.switchToDhcp(
         lists.selectedItem(hostnet::AdapterColumn::ComboBoxAdapterKeyID),
         lists.selectedItem(hostnet::AdapterColumn::ComboBoxAdapterName));
     kit::endBusy();

@@ -14,7 +14,8 @@ Pathwise::Forms::Forms(Pathwise& app)
       mesg(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink),
       mesg2(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink, mesg,
             {app.environment.services.registry, kSettingsKeyPath}),
-      mesg3(app.main->hostState, app.main->pending, app.noticeLink),
+      connectKey(app.connectKeyLink, app.main->catalogue),
+      mesg3(app.main->hostState, app.main->pending, app.noticeLink), connecting(app.connectKeyLink),
       administration(*app.channel, app.administrationLink) {
     mesg.setConnectionTroubleNotice(mesg3);
 }
@@ -28,12 +29,13 @@ Pathwise::~Pathwise() {
 MainFormSeams Pathwise::seams() {
     MainFormSeams seams;
     seams.setDeviceEnabled = [this](const std::string& service, bool enable) {
-        return hostNetwork->drivers.SetDeviceEnabled(service, enable);
+        return hostNetwork->repairs.setDeviceEnabled(service, enable);
     };
     seams.refreshAdapters = [this] { hostNetwork->presence.RefreshAdapters(); };
     seams.showAdministration = [this] { noticeLink.showSupervisorCodeDialog(); };
     seams.decideHostRole = [this] { hostNetwork->hostRole.decide(); };
     seams.startHostSession = [this] { hostNetwork->hostSession.start(); };
+    seams.checkUtilityVersion = [this] { versionCheck->CheckVersion(); };
     seams.sendLogout = [this] { return channel->sendCommand_Logout(); };
     seams.trayIconClick = [this] { siteSurveyLink.open(); };
     seams.stopSiteSurveyTimer = [this] { siteSurveyLink.stopLinkTimer(); };
@@ -84,6 +86,13 @@ int Pathwise::run() {
     if (!main->FormCreate()) return 1;
 
     forms = std::make_unique<Forms>(*this);
+    versionCheck = std::make_unique<UtilityVersionCheck>(
+        VersionCheckParts{environment.services.registry, main->catalogue, main->controlTexts,
+                          main->spSkinPopupMenu1, versionCheckLink});
+    guestNotifications = std::make_unique<ui::GuestNotifications>(ui::GuestNotificationParts{
+        *channel, main->catalogue, main->controlTexts, main->NotificationListView,
+        main->ShowNotificationListView, main->TimerNotification, main->TimerShowApproveNotice,
+        main->TimerMoveApproveNotice, approveNoticeLink});
     if (environment.wifi) hostWifi = std::make_unique<HostWifi>(*this, *environment.wifi);
     for (kit::Form* form : kit::forms())
         ui::bindFormTexts(main->controlTexts, *form);

@@ -3,22 +3,27 @@
 // links between them.
 #include "app/AdministrationLink.h"
 #include "app/AppEnvironment.h"
+#include "app/ApproveNoticeLink.h"
 #include "app/ChannelLink.h"
+#include "app/ConnectKeyLink.h"
 #include "app/HostCommandsLink.h"
 #include "app/HostNetLink.h"
 #include "app/HostNetwork.h"
 #include "app/HostWifi.h"
 #include "app/NoticeLink.h"
 #include "app/SiteSurveyLink.h"
+#include "app/VersionCheckLink.h"
 #include "channel/Channel.h"
 #include "hostwifi/NativeWifi.h"
 #include "shell/FormMain.h"
+#include "shell/VersionCheck.h"
 #include "ui/Administration.h"
 #include "ui/AdvancedSettings.h"
 #include "ui/ApproveNotice.h"
 #include "ui/ConnectKey.h"
 #include "ui/Connecting.h"
 #include "ui/GuestApprovalEdit.h"
+#include "ui/GuestNotifications.h"
 #include "ui/HideSsid.h"
 #include "ui/Mesg.h"
 #include "ui/Mesg2.h"
@@ -67,11 +72,16 @@ class Pathwise {
     AdministrationLink administrationLink{*this};
     NoticeLink noticeLink{*this};
     SiteSurveyLink siteSurveyLink{*this};
+    ConnectKeyLink connectKeyLink{*this};
     HostCommandsLink hostCommandsLink{*this};
     HostNetLink hostNetLink{*this};
+    VersionCheckLink versionCheckLink{*this};
+    ApproveNoticeLink approveNoticeLink{*this};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;
     std::unique_ptr<Forms> forms;
+    std::unique_ptr<UtilityVersionCheck> versionCheck;
+    std::unique_ptr<ui::GuestNotifications> guestNotifications;
     std::unique_ptr<HostWifi> hostWifi;
 
   private:

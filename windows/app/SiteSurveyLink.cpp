@@ -215,27 +215,26 @@ void SiteSurveyLink::offerProfileEdit(const channel::NetworkKey&) {
     app_.forms->mesg2.showMessage(ui::Msg::Mesg2_Error21, ui::kMessageQuestion, false);
 }
 
-void SiteSurveyLink::askKey(const channel::NetworkKey&) {
-    logMissingFeature("security key prompt");
+void SiteSurveyLink::askKey(const channel::NetworkKey& request) {
+    app_.forms->connectKey.ask(request);
 }
 
 bool SiteSurveyLink::keyPromptShowsMismatch() {
-    logMissingFeature("security key prompt");
-    return false;
+    return app_.forms->connectKey.showsMismatch();
 }
 
-void SiteSurveyLink::setKeyPromptMismatch(bool) {
-    logMissingFeature("security key prompt");
+void SiteSurveyLink::setKeyPromptMismatch(bool mismatch) {
+    app_.forms->connectKey.setMismatchTitle(mismatch);
 }
 
-void SiteSurveyLink::showConnecting(const std::string&) {
-    logMissingFeature("connecting notice");
+void SiteSurveyLink::showConnecting(const std::string& ssid) {
+    app_.forms->connecting.showFor(ssid);
 }
 
 bool SiteSurveyLink::connectingShown() {
-    return false;
+    return app_.forms->connecting.isShown();
 }
 
 void SiteSurveyLink::closeConnecting() {
-    logMissingFeature("connecting notice");
+    app_.forms->connecting.closeNotice();
 }

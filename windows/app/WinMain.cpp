@@ -1,11 +1,14 @@
 // Pathwise.exe: the tray utility with the system's own services and real windows.
 #include "app/Pathwise.h"
+#include "app/RepairEntry.h"
 #include "app/SingleInstanceEntry.h"
+#include "hostnet/RepairRequest.h"
 #include "kit/Control.h"
 #include "kit/win32/Win32Kit.h"
 #include "platform/hostnet/win32/Win32HostNetServices.h"
 #include "platform/http/SystemHttp.h"
 #include "platform/wifi/win32/Win32WifiServices.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/Win32Services.h"
 #include "shell/DebugLog.h"
 #include "shell/win32/Win32ThreadWindows.h"
@@ -13,6 +16,11 @@
 #include "res/app/PictureIds.h"
 
 #include <windows.h>
+
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +76,17 @@ kit::win32::IconSource iconsFrom(HINSTANCE instance) {
     };
 }
 
+// The arguments after the program's name.
+std::vector<std::string> commandLineArguments() {
+    int count = 0;
+    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; words && i < count; ++i)
+        arguments.push_back(platform::fromWide(words[i]));
+    if (words) LocalFree(words);
+    return arguments;
+}
+
 void showException(const char* what) {
     MessageBoxA(nullptr, what, "Pathwise", MB_OK | MB_ICONERROR);
 }
@@ -80,6 +99,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     platform::Win32WifiServices wifi;
     platform::WifiServices wifiServices = wifi.services();
     setDebugLogOutput(&system.debugOutput);
+    const std::vector<std::string> arguments = commandLineArguments();
+    if (hostnet::isRepairCommandLine(arguments)) {
+        platform::HostNetServices hostNetServices = hostNet.services();
+        return RunRepair(system.registry, hostNetServices, arguments);
+    }
     Win32ThreadWindows threadWindows;
     return RunAsSingleInstance(
         system.singleInstance,

@@ -18,7 +18,7 @@ void Reinstall::runDeviceService(const char* verb) {
 void Reinstall::start() {
     runDeviceService("stop");
     p_.commands.reboot();
-    p_.drivers.SetDeviceEnabled(kRouterDriverService, false);
+    p_.repairs.setDeviceEnabled(kRouterDriverService, false);
     p_.notice.showUpdating();
     p_.timerSearchCdrom.setEnabled(true);
 }

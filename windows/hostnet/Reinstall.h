@@ -1,7 +1,7 @@
 #pragma once
 // Reinstalling the utility from the router: the router reboots into its installer mode and
 // shows up as a CD drive carrying the setup program, which is then started.
-#include "hostnet/DriverControl.h"
+#include "hostnet/HostRepairs.h"
 #include "hostnet/HostCommands.h"
 #include "kit/Timer.h"
 #include "platform/SystemInfo.h"
@@ -28,7 +28,7 @@ struct ReinstallParts {
     platform::ProgramLauncher& launcher;
     platform::Drives& drives;
     platform::SystemInfo& systemInfo;
-    DriverControl& drivers;
+    HostRepairs& repairs;
     HostCommands& commands;
     kit::Timer& timerSearchCdrom;
     ReinstallNotice& notice;

@@ -86,6 +86,8 @@ class Control {
     virtual bool click();
     // A key that reached this control; a handler sets the key to 0 to swallow it.
     virtual void keyDown(int& key);
+    // The form moved the focus from this control to another of its controls.
+    virtual void focusLeft() {}
 
     std::function<void()> onClick;
     std::function<void(int& key)> onKeyDown;

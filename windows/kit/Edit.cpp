@@ -9,6 +9,10 @@ Edit::Edit(Form& form, const Declaration& declaration) : Control(form, declarati
     text_ = declaration.text;
 }
 
+void Edit::focusLeft() {
+    if (onExit) onExit();
+}
+
 namespace {
 
 bool isContinuationByte(char c) {

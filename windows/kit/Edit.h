@@ -2,7 +2,7 @@
 // A one-line text field. Text is UTF-8; lengths and the selection count characters (code
 // points). Typing goes through onKeyPress (set the key to 0 to swallow it), then the read-only
 // and maximum-length rules, and replaces the selection. onChange runs whenever the text
-// changes, typed or set from code.
+// changes, typed or set from code; onExit when the focus leaves the field.
 #include "kit/Control.h"
 
 #include <functional>
@@ -42,8 +42,13 @@ class Edit : public Control {
     void pressKey(char32_t key);
     void typeText(const std::string& text);
 
+    void focusLeft() override;
+
     std::function<void(char32_t& key)> onKeyPress;
     std::function<void()> onChange;
+    // The focus moved from the field to another control of its form (the user's Tab or click,
+    // or code).
+    std::function<void()> onExit;
 
   private:
     void replaceSelection(const std::string& insert);

@@ -75,6 +75,18 @@ void Form::mouseDown() {
     if (onMouseDown) onMouseDown();
 }
 
+void Form::setScreenCentre(bool centre) {
+    if (screenCentre_ == centre) return;
+    screenCentre_ = centre;
+    backend().formChanged(*this);
+}
+
+void Form::setStayOnTop(bool onTop) {
+    if (stayOnTop_ == onTop) return;
+    stayOnTop_ = onTop;
+    backend().formChanged(*this);
+}
+
 void Form::show() {
     if (visible_) return;
     visible_ = true;
@@ -161,8 +173,10 @@ bool Form::keyDown(int key) {
 
 void Form::setFocusedControl(Control* control) {
     if (focused_ == control) return;
+    Control* left = focused_;
     focused_ = control;
     backend().focusChanged(*this, control);
+    if (left) left->focusLeft();
 }
 
 Control* Form::findControl(const std::string& name) const {

@@ -75,6 +75,14 @@ class Form {
     void declareClientSize(int width, int height) { declaredClient_ = Place{0, 0, width, height}; }
     const Place& declaredClientSize() const { return declaredClient_; }
 
+    // A form given a size opens with it in the middle of the screen's work area; its left and
+    // top are not used.
+    bool screenCentre() const { return screenCentre_; }
+    void setScreenCentre(bool centre);
+    // Above every window that does not stay on top, also when another program is active.
+    bool stayOnTop() const { return stayOnTop_; }
+    void setStayOnTop(bool onTop);
+
     WindowState windowState() const { return windowState_; }
     void setWindowState(WindowState state) { windowState_ = state; }
 
@@ -118,6 +126,8 @@ class Form {
     bool keyPreview_ = false;
     bool closeDeferred_ = false;
     bool positioned_ = false;
+    bool screenCentre_ = false;
+    bool stayOnTop_ = false;
     WindowState windowState_ = WindowState::Normal;
     Place declaredClient_;
     ModalResult modalResult_ = mrNone;

@@ -1,5 +1,7 @@
 #pragma once
-// One HTTP exchange with the router. Each exchange makes its own client (no connection is kept).
+// One HTTP exchange with the router or the download server. Each exchange makes its own client
+// (no connection is kept).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,10 +10,29 @@
 
 namespace platform {
 
+// A request body read in pieces, so that a large upload never sits in memory whole.
+class BodySource {
+  public:
+    virtual ~BodySource() = default;
+    virtual uint64_t size() const = 0;
+    // Fills up to `capacity` bytes and says how many; 0 only at the end. False: it cannot be read.
+    virtual bool read(char* buffer, size_t capacity, size_t& produced) = 0;
+};
+
+// Bytes moved so far of a known total; false asks the client to stop the exchange.
+using HttpProgress = std::function<bool(uint64_t done, uint64_t total)>;
+
 struct HttpRequest {
-    std::string method = "POST";
-    std::string url;  // absolute, "http://host[:port]/path[?query]"
-    std::string body; // sent as it is, never encoded again
+    std::string method = "POST"; // "HEAD" reads the header only
+    std::string url;             // absolute, "http://host[:port]/path[?query]"
+    std::string body;            // sent as it is, never encoded again
+    // Instead of `body`: the body is read from here while it is sent; `progress` follows it.
+    std::shared_ptr<BodySource> bodySource;
+    HttpProgress progress;
+    // When set, the body of a 2xx reply goes into this file instead of `HttpResponse::body`: a 206
+    // (the server honoured a "Range: bytes=N-" header) is appended, any other 2xx replaces the
+    // file. Other replies keep their body in memory.
+    std::string responseFile;
     std::vector<std::pair<std::string, std::string>> headers;
     bool http10 = false;
     unsigned connectTimeoutMs = 3000;
@@ -19,9 +40,10 @@ struct HttpRequest {
 };
 
 enum class HttpFailure {
-    None,        // a reply arrived: header and body are filled
-    Transport,   // the request could not be sent or no reply came
-    ResultUnread // a reply came but its header or body could not be read
+    None,         // a reply arrived: header and body are filled
+    Transport,    // the request could not be sent or no reply came
+    ResultUnread, // a reply came but its header or body could not be read
+    Stopped       // the progress callback asked to stop
 };
 
 struct HttpResponse {
@@ -31,6 +53,9 @@ struct HttpResponse {
     std::string header; // raw status line and header lines, CR LF separated
     std::string body;
 };
+
+// The value of the first header line with that name (case-insensitive), or "".
+std::string headerValue(const std::string& header, const std::string& name);
 
 class HttpClient {
   public:

@@ -18,6 +18,13 @@ TFormMain::TFormMain(platform::Services& services, ThreadWindows& threadWindows,
     seams_.fillMissing();
     EdtEncodeSupervisorCode.hide();
     btnEncode.hide();
+    NotificationListView.hide();
+    NotificationListView.addColumn("Message", 200);
+    NotificationListView.addColumn("Mac Address", 250);
+    ShowNotificationListView.hide();
+    ShowNotificationListView.addColumn("Message", 200);
+    ShowNotificationListView.addColumn("Mac Address", 200);
+    ShowNotificationListView.addColumn("Handle", 80);
     onShow = [this] { FormShow(); };
     onClose = [this](kit::CloseAction&) { FormClose(); };
     onKeyDown = [this](int& key) { FormKeyDown(key); };

@@ -6,6 +6,7 @@
 #include "kit/Edit.h"
 #include "kit/Form.h"
 #include "kit/KeyCodes.h"
+#include "kit/ListView.h"
 #include "kit/PopupMenu.h"
 #include "kit/Timer.h"
 #include "kit/TrayIcon.h"
@@ -55,6 +56,10 @@ class TFormMain : public kit::Form {
     kit::Button btnEncode{*this, "btnEncode"};
     kit::PopupMenu spSkinPopupMenu1{*this, "spSkinPopupMenu1"};
     kit::TrayIcon spTrayIcon1{*this, "spTrayIcon1"};
+    // Guests waiting for a decision, as the router last reported them (name, MAC), and guests
+    // whose approval pop-up is open (name, MAC, pop-up handle).
+    kit::ListView NotificationListView{*this, "NotificationListView"};
+    kit::ListView ShowNotificationListView{*this, "ShowNotificationListView"};
 
     kit::Timer TimerGetAdapterInfo{5000};
     kit::Timer TimerNotification{6000};

@@ -5,6 +5,8 @@ namespace ui {
 namespace {
 constexpr int kMargin = 15;
 constexpr int kThin = 16;
+constexpr int kStackedUpwards = 5;
+constexpr int kStackedAlongTop = 4;
 } // namespace
 
 ScreenOrigin besideTaskbar(const platform::TaskbarPosition& taskbar, int width, int height) {
@@ -22,6 +24,19 @@ ScreenOrigin besideTaskbar(const platform::TaskbarPosition& taskbar, int width, 
         break;
     }
     return {r.top - height, r.right - width - kMargin};
+}
+
+ScreenOrigin stackedBesideTaskbar(const platform::TaskbarPosition& taskbar, int width, int height,
+                                  int position) {
+    ScreenOrigin origin = besideTaskbar(taskbar, width, height);
+    if (taskbar.edge == platform::TaskbarEdge::Top) {
+        const int along = position > kStackedAlongTop ? 1 : position;
+        origin.left = taskbar.rect.right - width * along;
+        return origin;
+    }
+    const int above = position > kStackedUpwards ? 1 : position;
+    origin.top -= height * (above - 1);
+    return origin;
 }
 
 ScreenOrigin atWorkAreaCorner(const platform::ScreenRect& workArea, int width, int height) {

@@ -14,6 +14,12 @@ struct ScreenOrigin {
 // keeps the window 15 pixels from the screen edge instead.
 ScreenOrigin besideTaskbar(const platform::TaskbarPosition& taskbar, int width, int height);
 
+// The `position`th (from 1) of a stack of equal windows beside the taskbar: upwards from a
+// bottom, left or right taskbar, leftwards along a top one. Past the stack's room (five
+// windows, four along the top) a window takes the first one's place.
+ScreenOrigin stackedBesideTaskbar(const platform::TaskbarPosition& taskbar, int width, int height,
+                                  int position);
+
 // When the shell cannot say where the taskbar is: the bottom right corner of the work area.
 ScreenOrigin atWorkAreaCorner(const platform::ScreenRect& workArea, int width, int height);
 

@@ -276,14 +276,24 @@ int stallCommand(const Args& args) {
     return 0;
 }
 
+// "at=LEFT,TOP,WIDTHxHEIGHT": where a window is on the screen.
+std::wstring placeOf(HWND window) {
+    RECT at = {};
+    GetWindowRect(window, &at);
+    return L"at=" + std::to_wstring(at.left) + L"," + std::to_wstring(at.top) + L"," +
+           std::to_wstring(at.right - at.left) + L"x" + std::to_wstring(at.bottom - at.top);
+}
+
 int dumpCommand(const Args& args) {
     HWND form = findForm(args[0]);
     if (!form) {
         complain(L"no " + args[0]);
         return 1;
     }
+    const bool topmost = (GetWindowLongW(form, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     print(args[0] + L" visible=" + std::to_wstring(IsWindowVisible(form) ? 1 : 0) + L" enabled=" +
-          std::to_wstring(IsWindowEnabled(form) ? 1 : 0) + L" \"" + textOf(form) + L"\"");
+          std::to_wstring(IsWindowEnabled(form) ? 1 : 0) + L" topmost=" +
+          std::to_wstring(topmost ? 1 : 0) + L" " + placeOf(form) + L" \"" + textOf(form) + L"\"");
     for (HWND window : namedControls(form))
         print(L"  " + kit::win32::nameOf(window) + L" [" + windowClassOf(window) + L"] visible=" +
               std::to_wstring(IsWindowVisible(window) ? 1 : 0) + L" \"" + textOf(window) + L"\"");
@@ -322,7 +332,7 @@ int closeCommand(const Args& args) {
 
 BOOL CALLBACK printWindow(HWND window, LPARAM) {
     print(windowClassOf(window) + L" visible=" + std::to_wstring(IsWindowVisible(window) ? 1 : 0) +
-          L" \"" + textOf(window) + L"\"");
+          L" " + placeOf(window) + L" \"" + textOf(window) + L"\"");
     return TRUE;
 }
 
@@ -442,7 +452,9 @@ const std::map<std::wstring, Command>& commands() {
         {L"stall",
          {2, L"FORM MS: times WM_NULL to the window for MS ms, prints the longest answer",
           stallCommand}},
-        {L"dump", {1, L"FORM: prints the form's named controls", dumpCommand}},
+        {L"dump",
+         {1, L"FORM: prints the form (shown, enabled, topmost, place) and its named controls",
+          dumpCommand}},
         {L"devicechange",
          {2, L"FORM EVENT: sends WM_DEVICECHANGE, prints the answer",
           [](const Args& a) { return sendCommand(a, WM_DEVICECHANGE); }}},

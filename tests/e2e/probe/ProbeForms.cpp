@@ -46,6 +46,9 @@ TFormProbe::TFormProbe(TFormProbeDialog& dialog) : kit::Form("TFormProbe"), dial
     };
     btnCopy.setCaption("Copy");
     btnCopy.onClick = [this] { LabEcho.setCaption("echo " + EdtCode.text()); };
+    // The field has the focus when the window opens; clicking a button takes it away.
+    EdtCode.setFocus();
+    EdtCode.onExit = [this] { LabLeft.setCaption("left " + EdtCode.text()); };
     btnModal.setCaption("Dialog");
     btnModal.onClick = [this] {
         LabModal.setCaption("result " + std::to_string(dialog_.showModal()));

@@ -22,6 +22,7 @@ class TFormProbe : public kit::Form {
     kit::Button btnCopy{*this, "btnCopy"};
     kit::Button btnModal{*this, "btnModal"};
     kit::Label LabEcho{*this, "LabEcho"};
+    kit::Label LabLeft{*this, "LabLeft"};
     kit::CheckBox CheckOption{*this, "CheckOption"};
     kit::Label LabOption{*this, "LabOption"};
     kit::ComboBox cbChoice{*this, "cbChoice"};

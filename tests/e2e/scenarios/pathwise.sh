@@ -178,6 +178,21 @@ escape_during_slow_start_logs_out() {
         { e2e_log "the last request is not the logout"; tail -n 3 "$E2E_WORK/requests.jsonl"; return 1; }
 }
 
+# What a limited instance starts with the runas verb: it makes the change alone, beside the
+# running utility, shows no window and tells the outcome by its exit code.
+repair_command_line_runs_alone() {
+    local app code
+    app=$(printf 'Z:%s' "${E2E_APP//\//\\}")
+    # Wine has no device driven by this service: nothing changed.
+    code=$(drv run "$app" "--repair set-device usb_rndisx on" 30000 | tr -d '\r')
+    [ "$code" = 1 ] || { e2e_log "set-device ended with \"$code\""; return 1; }
+    # A key id that would reach another registry key is refused before anything is read.
+    code=$(drv run "$app" "--repair switch-to-dhcp 0007\\..\\0001 {1}" 30000 | tr -d '\r')
+    [ "$code" = 2 ] || { e2e_log "a bad repair ended with \"$code\""; return 1; }
+    [ "$(drv windows | tr -d '\r' | grep -c '^TFormMain ')" = 1 ] ||
+        { e2e_log "a repair instance opened windows"; return 1; }
+}
+
 run_pathwise_scenarios() {
     scenario "the supervisor code dialog appears" supervisor_dialog_appears
     scenario "the supervisor code dialog at 144 DPI" supervisor_dialog_at_144_dpi
@@ -190,6 +205,8 @@ run_pathwise_scenarios() {
     scenario "Escape during a slow start-up closes once, logs out, sends nothing after" \
         escape_during_slow_start_logs_out
     scenario "a second instance exits 0 and the first reacts" second_instance_hands_over
+    scenario "a repair command line runs alone and tells its outcome" \
+        repair_command_line_runs_alone
     scenario "closing logs out" closing_logs_out
     scenario "unplugging is noticed" unplugging_noticed
     app_stop

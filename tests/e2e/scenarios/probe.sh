@@ -16,6 +16,8 @@ probe_controls() {
     # The key filter lets digits through and the maximum length stops at four.
     drv type TFormProbe EdtCode "12a34567" && drv expect TFormProbe EdtCode "1234" 3000 &&
         drv click TFormProbe btnCopy && drv expect TFormProbe LabEcho "echo 1234" 3000 &&
+        drv expect TFormProbe LabLeft "left 1234" 3000 &&
+        drv dump TFormProbe | head -1 | grep -q 'topmost=0' &&
         drv click TFormProbe CheckOption && drv expect TFormProbe LabOption "on" 3000 &&
         drv select TFormProbe cbChoice 2 && drv expect TFormProbe LabChoice "chose gamma" 3000 &&
         [ "$(drv rows TFormProbe ListViewRows | tr -d '\r')" = "$(printf 'one\t1\ntwo\t2')" ] &&
@@ -44,10 +46,11 @@ probe_box_during_exchange() {
     drv click TFormProbe btnBoxDuringExchange && drv wait '#32770' 5000 || return 1
     drv expect TFormProbe LabBox "exchange running" 5000 || return 1
     drv boxkey 13 || return 1
-    e2e_shot probe-box-during-exchange
-    # Still up and the exchange still running: the key waits in the queue.
+    # Still up and the exchange still running: the key waits in the queue. Checked before the
+    # screenshot, which can take seconds of the exchange's 8 on a loaded machine.
     drv expect TFormProbe LabBox "exchange running" 100 && drv wait '#32770' 100 ||
         { e2e_log "the key was not pressed during the exchange"; return 1; }
+    e2e_shot probe-box-during-exchange
     drv contains TFormProbe LabBox "box answered 1" 15000 ||
         { e2e_log "box: $(drv text TFormProbe LabBox)"; return 1; }
     e2e_log "probe: $(drv text TFormProbe LabBox)"

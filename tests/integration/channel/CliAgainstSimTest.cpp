@@ -320,4 +320,123 @@ TEST_F(CliAgainstSimTest, AnExpiredTokenFailsTheCommand) {
     EXPECT_EQ(run.err, "linkdesk-cli: get_state: session expired, log in again\n");
 }
 
+// The lines "progress SENT/TOTAL" on standard error.
+std::vector<std::pair<uint64_t, uint64_t>> progressLines(const std::string& err) {
+    std::vector<std::pair<uint64_t, uint64_t>> steps;
+    std::istringstream lines(err);
+    std::string line;
+    unsigned long long sent = 0, total = 0;
+    while (std::getline(lines, line))
+        if (std::sscanf(line.c_str(), "progress %llu/%llu", &sent, &total) == 2)
+            steps.emplace_back(sent, total);
+    return steps;
+}
+
+TEST_F(CliAgainstSimTest, FirmwareCheckFetchesTheNewerImageAndUploadSendsItWhole) {
+    const std::string folder = scratch("firmware");
+    std::system(("rm -rf " + folder + " && mkdir -p " + folder).c_str());
+    const std::vector<std::string> environment = {"LINKDESK_CODE=12345678", "TMPDIR=" + folder};
+    const CliRun check =
+        cli({"--router", router, "--download-server", router, "firmware-check"}, environment);
+    ASSERT_EQ(check.status, 0) << check.err;
+    const std::string imagePath = folder + "/QX-410ZKP_3-0-1-0.trx";
+    EXPECT_EQ(nlohmann::json::parse(check.out),
+              (nlohmann::json{{"outcome", "Check_Msg2"},
+                              {"text", "There is a new firmware version available. Do you want "
+                                       "to upgrade the firmware?"},
+                              {"image", imagePath}}));
+    const std::string image = readFile(imagePath);
+    ASSERT_EQ(image.size(), 65536u);
+    EXPECT_EQ(image.substr(0, 4), "RTLK");
+
+    std::vector<std::string> downloads;
+    for (const auto& request : admin.requests()) {
+        std::string range;
+        for (const auto& header : request["headers"])
+            if (header[0] == "Range") range = header[1];
+        if (request["target"].get<std::string>().rfind("/pub/", 0) == 0)
+            downloads.push_back(request["method"].get<std::string>() + " " +
+                                request["target"].get<std::string>() + " " + range);
+    }
+    EXPECT_EQ(downloads,
+              (std::vector<std::string>{
+                  "HEAD /pub/Norvane/LiveUpdate/Release/Wireless/wlan_update_v2.zip ",
+                  "GET /pub/Norvane/LiveUpdate/Release/Wireless/wlan_update_v2.zip bytes=0-30",
+                  "HEAD /pub/Norvane/wireless/NorvaneWRT/QX-410ZKP_3-0-1-0.zip ",
+                  "GET /pub/Norvane/wireless/NorvaneWRT/QX-410ZKP_3-0-1-0.zip bytes=0-65535"}));
+
+    admin.clearRequests();
+    const CliRun upload = cli({"--router", router, "firmware-upload", imagePath}, environment);
+    ASSERT_EQ(upload.status, 0) << upload.err;
+    EXPECT_EQ(nlohmann::json::parse(upload.out),
+              (nlohmann::json{{"outcome", "Mesg_UpgradeFW2"},
+                              {"text", "Firmware update complete."},
+                              {"version", "3.0.1.0"}}));
+
+    nlohmann::json posted;
+    for (const auto& request : admin.requests())
+        if (request["target"] == "/upgrade.cgi") posted = request;
+    ASSERT_TRUE(posted.is_object());
+    std::string type;
+    for (const auto& header : posted["headers"])
+        if (header[0] == "Content-Type") type = header[1];
+    ASSERT_EQ(type.rfind("multipart/form-data; boundary=", 0), 0u) << type;
+    const std::string b = type.substr(type.find('=') + 1);
+    const auto field = [&b](const std::string& name, const std::string& value) {
+        return "--" + b + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" +
+               value + "\r\n";
+    };
+    const std::string body =
+        field("action_mode", "apply") + field("action_script", "start_webs_upgrade") +
+        field("f_firmver", "3.0.0.9") + field("firmver_table", "3.0.0.9") + "--" + b +
+        "\r\nContent-Disposition: form-data; name=\"file\"; "
+        "filename=\"QX-410ZKP_3-0-1-0.trx\"\r\n"
+        "Content-Type: multipart/form-data\r\n\r\n" +
+        image + "\r\n--" + b + "--\r\n";
+    EXPECT_EQ(SimAdmin::bytes(posted["body"]), body);
+    EXPECT_EQ(posted["status"], 200);
+
+    // Progress moves with the bytes handed over, from 0 to the whole body.
+    const auto steps = progressLines(upload.err);
+    ASSERT_GE(steps.size(), 3u) << upload.err;
+    EXPECT_EQ(steps.front().first, 0u);
+    EXPECT_EQ(steps.back().first, body.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].second, body.size());
+        if (i > 0) EXPECT_GE(steps[i].first, steps[i - 1].first);
+    }
+    const CliRun version = cli({"--router", router, "get_version"}, environment);
+    EXPECT_EQ(nlohmann::json::parse(version.out)["firmver"], "3.0.1.0");
+    std::system(("rm -rf " + folder).c_str());
+}
+
+TEST_F(CliAgainstSimTest, FirmwareUploadRefusesABadImageWithoutSendingIt) {
+    const std::string path = scratch("bad.trx");
+    std::ofstream(path, std::ios::binary) << "KLTR" << std::string(4092, 'x');
+    const CliRun run =
+        cli({"--router", router, "firmware-upload", path}, {"LINKDESK_CODE=12345678"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(nlohmann::json::parse(run.out)["text"], "Invalid file.");
+    for (const auto& request : admin.requests())
+        EXPECT_NE(request["target"], "/upgrade.cgi");
+    std::remove(path.c_str());
+}
+
+TEST_F(CliAgainstSimTest, FirmwareUploadThatTheRouterRefusesEndsAtOnce) {
+    const std::string path = scratch("fw.trx");
+    std::string image = "RTLK" + std::string(32, 'x') + "QX-410ZKP" + std::string(11, 'y');
+    image += std::string({3, 0, 9, 9});
+    image.resize(4096, 'z');
+    std::ofstream(path, std::ios::binary) << image;
+    admin.fault({{"kind", "not_found"}, {"path", "/upgrade.cgi"}});
+    const CliRun run =
+        cli({"--router", router, "firmware-upload", path}, {"LINKDESK_CODE=12345678"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(nlohmann::json::parse(run.out),
+              (nlohmann::json{{"outcome", "Mesg_UpgradeFW1"},
+                              {"text", "Unable to update firmware."},
+                              {"error", "HTTP/1.1 404 Not Found"}}));
+    std::remove(path.c_str());
+}
+
 } // namespace

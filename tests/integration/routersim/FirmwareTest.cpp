@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 // A firmware file: magic, 32 free bytes, the model, 11 free bytes, the version, then payload.
@@ -121,6 +123,70 @@ TEST_F(FirmwareTest, DownloadServerPublishesInformationFilesAndImages) {
         ASSERT_TRUE(absent);
         EXPECT_EQ(absent->status, 404) << missing;
     }
+}
+
+TEST_F(FirmwareTest, DownloadServerCanRedirectOrAnswerWithoutContent) {
+    const std::string info = "/pub/Norvane/LiveUpdate/Release/Wireless/wlan_update_v2.zip";
+    const std::string mirror = "/pub/Norvane/LiveUpdate/Release/Wireless_SQ/wlan_update_v2.zip";
+    client.admin("POST", "/fault",
+                 {{"kind", "redirect"},
+                  {"path", info},
+                  {"status", 301},
+                  {"location", mirror},
+                  {"count", 2}});
+    client.admin("POST", "/fault", {{"kind", "no_content"}, {"path", info}, {"count", 1}});
+    httplib::Client http(sim.host(), sim.port());
+    const auto head = http.Head(info.c_str());
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 301);
+    EXPECT_EQ(head->get_header_value("Location"), mirror);
+    const auto get = client.get(info);
+    ASSERT_TRUE(get);
+    EXPECT_EQ(get->status, 301);
+    const auto empty = client.get(info);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->status, 204);
+    EXPECT_EQ(empty->body, "");
+    const auto normal = client.get(info);
+    ASSERT_TRUE(normal);
+    EXPECT_EQ(normal->status, 200);
+
+    const auto log = client.admin("GET", "/requests");
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0]["method"], "HEAD");
+    EXPECT_EQ(log[0]["fault"], "redirect");
+    EXPECT_EQ(log[2]["status"], 204);
+    EXPECT_EQ(log[2]["fault"], "no_content");
+
+    for (const nlohmann::json& bad :
+         {nlohmann::json{{"kind", "redirect"}, {"status", 200}, {"location", "/x"}},
+          nlohmann::json{{"kind", "redirect"}},
+          nlohmann::json{{"kind", "redirect"}, {"location", "/x\r\nSet-Cookie: a=b"}}}) {
+        const auto refused = client.post("/admin/fault", bad.dump(), {});
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 400) << bad.dump();
+    }
+}
+
+TEST_F(FirmwareTest, SlowAcceptTakesTheUploadInPausedPieces) {
+    client.admin("POST", "/state", {{"settings", {{"upload_accept_delay_ms", 100}}}});
+    const std::string body = uploadBody(image("RTLK", "QX-410ZKP", {3, 0, 3, 0}, 256 * 1024));
+    const auto started = std::chrono::steady_clock::now();
+    const auto result = upload(body);
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200) << result->body;
+    // Four pauses for the four 64 KiB pieces: the pause is real, as the sender must see it.
+    EXPECT_GE(took, std::chrono::milliseconds(400));
+    const auto log = client.admin("GET", "/requests");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(logBytes(log[0]["body"]), body);
+    EXPECT_EQ(firmver(), "3.0.3.0");
+
+    const auto refused =
+        client.post("/admin/state", R"({"settings": {"upload_accept_delay_ms": -1}})", {});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 400);
 }
 
 } // namespace

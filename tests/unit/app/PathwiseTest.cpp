@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -236,6 +237,34 @@ TEST_F(SlowRouterOverWifiTest, EnterTwiceLogsInOnceAndEscapeDuringTheStartLogsOu
     EXPECT_EQ(logCount("GetAdaptersInformation(bool bOSNT6 = false)"), 0u);
     EXPECT_EQ(sent(), (std::vector<std::string>{"login", "get_host", "set_host", "logout"}));
     EXPECT_EQ(logCount("(FormClose)Entering..."), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SlowRouterOverWifiTest, KeyPromptAndNoticeCancelAskForTheStoredProfilesWithoutWaiting) {
+    uint32_t uiWaited = 0;
+    std::vector<std::string> sentAfterWorkers;
+    kit::headless().onModal = [&](kit::Form& form) {
+        auto& prompt = static_cast<ui::TFormConnectKey&>(*kit::findForm("TFormConnectKey"));
+        auto& notice = static_cast<ui::TFormConnecting&>(*kit::findForm("TFormConnecting"));
+        const uint32_t before = kit::tickCount();
+        prompt.ask({"Office", 1, 3, "", 0});
+        prompt.btnConnectKeyCancel.click();
+        notice.showFor("Office");
+        notice.btnCancel.click();
+        uiWaited = kit::tickCount() - before;
+        EXPECT_FALSE(prompt.visible());
+        EXPECT_FALSE(notice.visible());
+        EXPECT_TRUE(kit::waitForWorkers());
+        sentAfterWorkers = sent();
+        static_cast<ui::TFormAdministration&>(form).btnCancel.click();
+    };
+    AppEnvironment env = environment();
+    EXPECT_EQ(start(env), 0);
+    EXPECT_LT(uiWaited, 2900u); // the router's slow reply is not awaited
+    EXPECT_EQ(std::count(sentAfterWorkers.begin(), sentAfterWorkers.end(), "retry_wlprofile"), 2);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "channel/ValueCoding.h"
+#include "channel/AnsiCodePage.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -69,6 +70,17 @@ TEST(DecodeCharRefsTest, DecodesNumericReferencesPieceByPiece) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeCharRefs(c.input), c.expected) << c.input;
+}
+
+TEST(AnsiToUtf8Test, ShowsADecodedGuestNameInUtf8) {
+    const Case cases[] = {
+        {DecodeCharRefs("Caf&#233; tablet"), "Caf\xC3\xA9 tablet"},
+        {"plain ASCII", "plain ASCII"},
+        {"\xFF", "\xC3\xBF"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(channel::AnsiToUtf8(c.input), c.expected) << c.input;
 }
 
 } // namespace

@@ -222,8 +222,11 @@ class ReinstallTest : public ::testing::Test {
     Commands commands;
     Notice notice;
     kit::Timer timer{1000};
+    platform::FakeRegistry registry;
+    DhcpSwitch dhcp{registry, d.control, [](const std::string&) {}};
+    HostRepairs repairs{d.control, dhcp, services.elevation, [](const std::string&) {}};
     Reinstall reinstall{
-        {services.launcher, services.drives, systemInfo, d.control, commands, timer, notice}};
+        {services.launcher, services.drives, systemInfo, repairs, commands, timer, notice}};
 };
 
 TEST_F(ReinstallTest, StartStopsTheServiceRebootsTheRouterAndWaitsForItsCd) {

@@ -35,6 +35,25 @@ TEST_F(ControlsTest, KeyFilterSwallowsKeysAndMaxLengthLimitsTyping) {
     EXPECT_EQ(code.text(), "12345679");
 }
 
+TEST_F(ControlsTest, AFieldHearsWhenTheFocusMovesToAnotherControl) {
+    kit::Edit plain(form, "EdtConnectKey");
+    kit::Edit masked(form, "PasswordEdtConnectKey");
+    kit::CheckBox hide(form, "RBHideChar");
+    std::vector<std::string> exits;
+    plain.onExit = [&] { exits.push_back("plain " + plain.text()); };
+    masked.onExit = [&] { exits.push_back("masked"); };
+
+    plain.setFocus();
+    plain.typeText("abc");
+    plain.setFocus(); // staying is no exit
+    EXPECT_TRUE(exits.empty());
+    hide.setFocus();
+    EXPECT_EQ(exits, std::vector<std::string>{"plain abc"});
+    masked.setFocus();
+    plain.setFocus();
+    EXPECT_EQ(exits, (std::vector<std::string>{"plain abc", "masked"}));
+}
+
 TEST_F(ControlsTest, TypingReplacesTheSelectionEvenAtMaxLength) {
     kit::Edit edit(form, "EdtSupervisorCode");
     edit.setMaxLength(4);

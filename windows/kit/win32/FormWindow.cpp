@@ -61,15 +61,23 @@ FormWindow* FormWindow::fromHandle(HWND window) {
 
 void FormWindow::apply() {
     SetWindowTextW(window_, platform::toWide(form_.caption()).c_str());
-    if (form_.width() > 0 && form_.height() > 0) {
+    // Has no effect on a window that already is (or is not) topmost.
+    SetWindowPos(window_, form_.stayOnTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const bool sized = form_.width() > 0 && form_.height() > 0;
+    if (sized && !form_.screenCentre()) {
         SetWindowPos(window_, nullptr, form_.left(), form_.top(), form_.width(), form_.height(),
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
-    RECT outer = {0, 0, content_.cx, content_.cy};
-    AdjustWindowRectEx(&outer, kStyle, FALSE, GetWindowLongW(window_, GWL_EXSTYLE));
-    int width = outer.right - outer.left;
-    int height = outer.bottom - outer.top;
+    int width = form_.width();
+    int height = form_.height();
+    if (!sized) {
+        RECT outer = {0, 0, content_.cx, content_.cy};
+        AdjustWindowRectEx(&outer, kStyle, FALSE, GetWindowLongW(window_, GWL_EXSTYLE));
+        width = outer.right - outer.left;
+        height = outer.bottom - outer.top;
+    }
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int left =

@@ -1,16 +1,48 @@
 // libcurl behind HttpClient, for the utility's code on Linux and the command-line client.
+#include "platform/http/ResponseSink.h"
 #include "platform/http/SystemHttp.h"
 
 #include <cerrno>
 #include <curl/curl.h>
+#include <memory>
 
 namespace platform {
 
 namespace {
 
-size_t appendText(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+struct Receiving {
+    CURL* curl;
+    ResponseSink& sink;
+};
+
+size_t receive(char* data, size_t size, size_t count, void* target) {
+    auto& receiving = *static_cast<Receiving*>(target);
+    long status = 0;
+    curl_easy_getinfo(receiving.curl, CURLINFO_RESPONSE_CODE, &status);
+    return receiving.sink.write(static_cast<int>(status), data, size * count) ? size * count : 0;
+}
+
+struct Sending {
+    BodySource& source;
+    const HttpProgress& progress;
+    uint64_t sent = 0;
+    bool stopped = false;
+};
+
+// Progress counts the bytes handed to the connection, so it moves as the upload goes out.
+size_t supply(char* buffer, size_t size, size_t count, void* target) {
+    auto& sending = *static_cast<Sending*>(target);
+    if (sending.progress && !sending.progress(sending.sent, sending.source.size())) {
+        sending.stopped = true;
+        return CURL_READFUNC_ABORT;
+    }
+    size_t produced = 0;
+    if (!sending.source.read(buffer, size * count, produced)) return CURL_READFUNC_ABORT;
+    sending.sent += produced;
+    // curl asks no more once the length is reached: the whole body is reported here.
+    if (sending.sent == sending.source.size() && sending.progress)
+        sending.progress(sending.sent, sending.source.size());
+    return produced;
 }
 
 // Keeps only the last header block, so that a "100 Continue" does not hide the real reply.
@@ -68,7 +100,19 @@ class CurlHttpClient : public HttpClient {
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        if (request.method == "POST") {
+        ResponseSink sink(request, response);
+        Receiving receiving{curl, sink};
+        std::unique_ptr<Sending> sending;
+        if (request.method == "HEAD") {
+            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        } else if (request.bodySource) {
+            sending.reset(new Sending{*request.bodySource, request.progress});
+            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(request.bodySource->size()));
+            curl_easy_setopt(curl, CURLOPT_READFUNCTION, supply);
+            curl_easy_setopt(curl, CURLOPT_READDATA, sending.get());
+        } else if (request.method == "POST") {
             curl_easy_setopt(curl, CURLOPT_POST, 1L);
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
             curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
@@ -84,14 +128,20 @@ class CurlHttpClient : public HttpClient {
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendHeaderLine);
         curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.header);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendText);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiving);
 
         const CURLcode code = curl_easy_perform(curl);
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
-        if (code != CURLE_OK) {
+        if (sending && sending->stopped) {
+            response.failure = HttpFailure::Stopped;
+            response.errorText = "stopped";
+        } else if (code == CURLE_OK && !sink.finish(response.status)) {
+            response.failure = HttpFailure::ResultUnread;
+            response.errorText = "the reply could not be written to " + request.responseFile;
+        } else if (code != CURLE_OK) {
             // Once a status line arrived, the reply came but could not be read whole.
             response.failure = status != 0 ? HttpFailure::ResultUnread : HttpFailure::Transport;
             response.errorText = errorText(curl, code);

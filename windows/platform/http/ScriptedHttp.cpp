@@ -1,5 +1,8 @@
 #include "platform/http/ScriptedHttp.h"
 
+#include "platform/http/BodyPump.h"
+#include "platform/http/ResponseSink.h"
+
 #include <string>
 
 namespace platform {
@@ -52,13 +55,44 @@ HttpClientFactory ScriptedHttp::factory() {
     };
 }
 
-HttpResponse ScriptedHttp::answer(const HttpRequest& request) {
+HttpResponse ScriptedHttp::answer(const HttpRequest& sent) {
+    HttpRequest request = sent;
+    if (request.bodySource) {
+        HttpResponse failure;
+        const bool whole = pumpBody(
+            sent,
+            [&request](const char* data, size_t size) {
+                request.body.append(data, size);
+                return true;
+            },
+            failure);
+        ScopedLock hold(lock_);
+        requests_.push_back(request);
+        if (!whole) return failure;
+    } else {
+        ScopedLock hold(lock_);
+        requests_.push_back(request);
+    }
+    HttpResponse response = reply(request);
+    if (request.responseFile.empty() || response.failure == HttpFailure::Transport) return response;
+    // What arrived goes to the file, also when the reply broke off after it.
+    HttpResponse delivered = response;
+    delivered.body.clear();
+    ResponseSink sink(request, delivered);
+    const bool written = sink.write(response.status, response.body.data(), response.body.size());
+    if ((!written || !sink.finish(response.status)) && delivered.failure == HttpFailure::None) {
+        delivered.failure = HttpFailure::ResultUnread;
+        delivered.errorText = "the reply could not be written to " + request.responseFile;
+    }
+    return delivered;
+}
+
+HttpResponse ScriptedHttp::reply(const HttpRequest& request) {
     Handler handler;
     uint32_t latency = 0;
     std::function<void(uint32_t)> wait;
     {
         ScopedLock hold(lock_);
-        requests_.push_back(request);
         latency = latencyMs_;
         wait = wait_;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A scripted HTTP peer for unit tests: answers requests from a queue of replies (or a handler)
 // and records every request. Clients made by its factory share the script; safe across threads.
+// Like the real clients it reads a streamed body piece by piece (reporting progress; the record
+// holds the bytes in `body`) and writes a 2xx reply's body into the request's file.
 #include "platform/HttpClient.h"
 #include "platform/Threads.h"
 
@@ -35,6 +37,7 @@ class ScriptedHttp {
 
   private:
     HttpResponse answer(const HttpRequest& request);
+    HttpResponse reply(const HttpRequest& request);
 
     mutable Lock lock_;
     std::deque<HttpResponse> replies_;

@@ -1,5 +1,7 @@
 // WinHTTP behind HttpClient: the system's own HTTP stack, present since XP SP1.
 #include "platform/Utf16.h"
+#include "platform/http/BodyPump.h"
+#include "platform/http/ResponseSink.h"
 #include "platform/http/SystemHttp.h"
 
 #include <windows.h>
@@ -94,23 +96,40 @@ class WinHttpClient : public HttpClient {
                                            path.c_str(), request.http10 ? L"HTTP/1.0" : nullptr,
                                            WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES, 0));
         if (!exchange) return failed(HttpFailure::Transport, true);
+        // Like the libcurl client: a redirect is the caller's to follow or not.
+        DWORD noRedirects = WINHTTP_DISABLE_REDIRECTS;
+        WinHttpSetOption(exchange.get(), WINHTTP_OPTION_DISABLE_FEATURE, &noRedirects,
+                         sizeof noRedirects);
 
         std::wstring headers;
         for (const auto& [name, value] : request.headers)
             headers += wide(name + ": " + value + "\r\n");
-        const auto bodyLength = static_cast<DWORD>(request.body.size());
-        if (!WinHttpSendRequest(exchange.get(),
-                                headers.empty() ? WINHTTP_NO_ADDITIONAL_HEADERS : headers.c_str(),
-                                static_cast<DWORD>(headers.size()),
-                                const_cast<char*>(request.body.data()), bodyLength, bodyLength, 0))
+        const DWORD inlineLength = request.bodySource ? 0 : static_cast<DWORD>(request.body.size());
+        const DWORD totalLength =
+            request.bodySource ? static_cast<DWORD>(request.bodySource->size()) : inlineLength;
+        if (!WinHttpSendRequest(
+                exchange.get(), headers.empty() ? WINHTTP_NO_ADDITIONAL_HEADERS : headers.c_str(),
+                static_cast<DWORD>(headers.size()), const_cast<char*>(request.body.data()),
+                inlineLength, totalLength, 0))
             return failed(HttpFailure::Transport, true);
+        if (request.bodySource) {
+            HttpResponse response;
+            const auto write = [&exchange, &response](const char* data, size_t size) {
+                DWORD written = 0;
+                if (WinHttpWriteData(exchange.get(), data, static_cast<DWORD>(size), &written))
+                    return true;
+                markFailed(response, HttpFailure::Transport, false);
+                return false;
+            };
+            if (!pumpBody(request, write, response)) return response;
+        }
         if (!WinHttpReceiveResponse(exchange.get(), nullptr))
             return failed(HttpFailure::Transport, false);
-        return readReply(exchange.get());
+        return readReply(exchange.get(), request);
     }
 
   private:
-    static HttpResponse readReply(HINTERNET exchange) {
+    static HttpResponse readReply(HINTERNET exchange, const HttpRequest& request) {
         HttpResponse response;
         DWORD size = 0;
         WinHttpQueryHeaders(exchange, WINHTTP_QUERY_RAW_HEADERS_CRLF, WINHTTP_HEADER_NAME_BY_INDEX,
@@ -127,6 +146,7 @@ class WinHttpClient : public HttpClient {
                             WINHTTP_HEADER_NAME_BY_INDEX, &status, &statusSize,
                             WINHTTP_NO_HEADER_INDEX);
         response.status = static_cast<int>(status);
+        ResponseSink sink(request, response);
         for (;;) {
             DWORD available = 0;
             if (!WinHttpQueryDataAvailable(exchange, &available)) {
@@ -140,7 +160,15 @@ class WinHttpClient : public HttpClient {
                 markFailed(response, HttpFailure::ResultUnread, false);
                 return response;
             }
-            response.body.append(chunk.data(), read);
+            if (!sink.write(response.status, chunk.data(), read)) {
+                response.failure = HttpFailure::ResultUnread;
+                response.errorText = "the reply could not be written to " + request.responseFile;
+                return response;
+            }
+        }
+        if (!sink.finish(response.status)) {
+            response.failure = HttpFailure::ResultUnread;
+            response.errorText = "the reply could not be written to " + request.responseFile;
         }
         return response;
     }

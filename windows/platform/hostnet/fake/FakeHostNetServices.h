@@ -3,6 +3,7 @@
 #include "platform/hostnet/HostNetServices.h"
 #include "platform/hostnet/fake/FakeDeviceControl.h"
 #include "platform/hostnet/fake/FakeDrives.h"
+#include "platform/hostnet/fake/FakeElevation.h"
 #include "platform/hostnet/fake/FakeIpHelper.h"
 #include "platform/hostnet/fake/FakeNdisAccess.h"
 #include "platform/hostnet/fake/FakeProgramLauncher.h"
@@ -14,12 +15,13 @@ struct FakeHostNetServices {
     FakeIpHelper ipHelper;
     FakeNdisAccess ndis;
     FakeDeviceControl deviceControl;
+    FakeElevation elevation;
     FakeProgramLauncher launcher;
     FakeDrives drives;
     FakeTaskbar taskbar;
 
     HostNetServices services() {
-        return HostNetServices{ipHelper, ndis, deviceControl, launcher, drives, taskbar};
+        return HostNetServices{ipHelper, ndis, deviceControl, elevation, launcher, drives, taskbar};
     }
 };
 

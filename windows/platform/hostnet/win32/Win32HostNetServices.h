@@ -3,6 +3,7 @@
 #include "platform/hostnet/HostNetServices.h"
 #include "platform/hostnet/win32/Win32DeviceControl.h"
 #include "platform/hostnet/win32/Win32Drives.h"
+#include "platform/hostnet/win32/Win32Elevation.h"
 #include "platform/hostnet/win32/Win32IpHelper.h"
 #include "platform/hostnet/win32/Win32NdisAccess.h"
 #include "platform/hostnet/win32/Win32ProgramLauncher.h"
@@ -14,12 +15,13 @@ struct Win32HostNetServices {
     Win32IpHelper ipHelper;
     Win32NdisAccess ndis;
     Win32DeviceControl deviceControl;
+    Win32Elevation elevation;
     Win32ProgramLauncher launcher;
     Win32Drives drives;
     Win32Taskbar taskbar;
 
     HostNetServices services() {
-        return HostNetServices{ipHelper, ndis, deviceControl, launcher, drives, taskbar};
+        return HostNetServices{ipHelper, ndis, deviceControl, elevation, launcher, drives, taskbar};
     }
 };
 

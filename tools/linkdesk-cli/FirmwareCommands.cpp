@@ -1,0 +1,144 @@
+#include "FirmwareCommands.h"
+
+#include "JsonWriter.h"
+#include "Outcome.h"
+#include "firmware/FirmwareCheck.h"
+#include "firmware/FirmwareUpload.h"
+#include "firmware/UpdateCompletion.h"
+#include "platform/Threads.h"
+#include "ui/MessageCatalogue.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr char kModel[] = "QX-410ZKP";
+
+std::string englishText(const std::string& key) {
+    static const ui::MessageCatalogue catalogue;
+    const auto id = ui::MessageCatalogue::find(key);
+    return id ? catalogue.text(*id) : "";
+}
+
+void printOutcome(const std::string& key, const std::string& field = "",
+                  const std::string& value = "") {
+    JsonWriter json;
+    json.beginObject();
+    json.text("outcome", key);
+    json.text("text", englishText(key));
+    if (!field.empty()) json.text(field, value);
+    json.endObject();
+    std::printf("%s\n", json.str().c_str());
+}
+
+int fail(int status, const std::string& message) {
+    std::fprintf(stderr, "linkdesk-cli: %s\n", message.c_str());
+    return status;
+}
+
+std::string temporaryFolder() {
+#ifdef _WIN32
+    const char* folder = std::getenv("TEMP");
+    return folder && *folder ? folder : ".";
+#else
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
+#endif
+}
+
+class CliCheckHost : public firmware::CheckHost {
+  public:
+    explicit CliCheckHost(const FirmwareRun& run) : run_(run) {}
+    bool closing() const override { return false; }
+    void log(const std::string& line) override { run_.log(line); }
+    void checkEnded(const std::string& key) override { ended = key; }
+    void newerFirmwareFound(const std::string& model, const std::string& version) override {
+        std::fprintf(stderr, "found %s %s\n", model.c_str(), version.c_str());
+    }
+    std::string ended;
+
+  private:
+    const FirmwareRun& run_;
+};
+
+class CliUploadHost : public firmware::UploadHost {
+  public:
+    explicit CliUploadHost(const FirmwareRun& run) : run_(run) {}
+    bool closing() const override { return false; }
+    void log(const std::string& line) override { run_.log(line); }
+    void imageRefused(const std::string& key) override { refused = key; }
+    void uploadStarting(const firmware::UploadPlan& p) override { plan = p; }
+    // One line per piece the connection took, on standard error.
+    void uploadProgress(uint64_t sent, uint64_t total) override {
+        std::fprintf(stderr, "progress %llu/%llu\n", static_cast<unsigned long long>(sent),
+                     static_cast<unsigned long long>(total));
+    }
+    void uploadFailed(const std::string& error) override { failure = error; }
+    void uploadDelivered(const std::string&) override {}
+
+    std::string refused;
+    std::string failure;
+    firmware::UploadPlan plan;
+
+  private:
+    const FirmwareRun& run_;
+};
+
+class RestartedRouter : public firmware::RouterPresence {
+  public:
+    RestartedRouter(const FirmwareRun& run, std::string imageVersion)
+        : run_(run), imageVersion_(std::move(imageVersion)) {}
+    bool routerReturned() override {
+        const auto version = run_.versionAfterRestart();
+        return version && *version == imageVersion_;
+    }
+
+  private:
+    const FirmwareRun& run_;
+    std::string imageVersion_;
+};
+
+} // namespace
+
+int FirmwareCheck(const FirmwareRun& run) {
+    const auto current = run.routerVersion();
+    if (!current) return fail(kRefused, "get_version failed: the router's version is unknown");
+    firmware::CheckSetup setup;
+    if (run.options.downloadServer) setup.server = *run.options.downloadServer;
+    setup.localFolder = temporaryFolder();
+    setup.model = kModel;
+    setup.currentVersion = *current;
+    CliCheckHost host(run);
+    const firmware::CheckResult result = firmware::runFirmwareCheck(setup, run.clients, host);
+    if (result.imageReady) {
+        printOutcome("Check_Msg2", "image", result.imagePath);
+        return kSuccess;
+    }
+    printOutcome(host.ended);
+    return host.ended == "Check_Error2" ? kRefused : kSuccess;
+}
+
+int FirmwareUpload(const FirmwareRun& run) {
+    const auto current = run.routerVersion();
+    if (!current) return fail(kRefused, "get_version failed: the router's version is unknown");
+    firmware::UploadSetup setup;
+    setup.routerHost = run.options.router;
+    setup.model = kModel;
+    setup.firmwareLabel = *current;
+    CliUploadHost host(run);
+    if (!firmware::uploadFirmware(setup, run.options.file, run.clients, host)) {
+        if (!host.refused.empty()) {
+            printOutcome(host.refused);
+            return kUsage;
+        }
+        printOutcome("Mesg_UpgradeFW1", "error", host.failure);
+        return kRefused;
+    }
+    RestartedRouter router(run, host.plan.imageVersion);
+    firmware::UpdateCompletion completion(router);
+    while (completion.tick() == firmware::UpdateState::Waiting)
+        platform::sleepMs(host.plan.tickMs);
+    printOutcome(completion.catalogueKey(), "version", host.plan.imageVersion);
+    return completion.state() == firmware::UpdateState::Complete ? kSuccess : kRefused;
+}

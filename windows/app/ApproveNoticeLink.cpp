@@ -1,0 +1,29 @@
+#include "app/ApproveNoticeLink.h"
+
+#include "app/Pathwise.h"
+#include "shell/DebugLog.h"
+#include "shell/MainFormSeams.h"
+
+void ApproveNoticeLink::log(const std::string& text) {
+    DebugLog(text);
+}
+
+bool ApproveNoticeLink::closing() {
+    return app_.main->closing;
+}
+
+bool ApproveNoticeLink::siteSurveyOpen() {
+    return app_.forms->siteSurvey.visible();
+}
+
+bool ApproveNoticeLink::taskbarPosition(platform::TaskbarPosition& position) {
+    return app_.environment.hostNet.taskbar.position(position);
+}
+
+platform::ScreenRect ApproveNoticeLink::workArea() {
+    return app_.environment.hostNet.taskbar.workArea();
+}
+
+void ApproveNoticeLink::markGuestListsStale() {
+    logMissingFeature("advanced settings window");
+}

@@ -1,0 +1,63 @@
+#include "platform/LocalFile.h"
+
+#include "platform/Utf16.h"
+
+#include <cerrno>
+
+#ifdef _WIN32
+#include <wchar.h>
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
+namespace platform {
+
+#ifdef _WIN32
+namespace {
+std::wstring wide(const std::string& text) {
+    const std::u16string utf16 = utf8ToUtf16(text);
+    return std::wstring(utf16.begin(), utf16.end());
+}
+} // namespace
+
+std::FILE* openLocalFile(const std::string& path, const char* mode) {
+    return _wfopen(wide(path).c_str(), wide(mode).c_str());
+}
+
+bool removeLocalFile(const std::string& path) {
+    return _wremove(wide(path).c_str()) == 0 || errno == ENOENT;
+}
+
+bool renameLocalFile(const std::string& from, const std::string& to) {
+    return _wrename(wide(from).c_str(), wide(to).c_str()) == 0;
+}
+
+std::optional<uint64_t> localFileSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+#else
+std::FILE* openLocalFile(const std::string& path, const char* mode) {
+    return std::fopen(path.c_str(), mode);
+}
+
+bool removeLocalFile(const std::string& path) {
+    return std::remove(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool renameLocalFile(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::optional<uint64_t> localFileSize(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(info.st_size);
+}
+#endif
+
+} // namespace platform
