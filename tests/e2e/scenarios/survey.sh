@@ -84,12 +84,48 @@ survey_ui_answers_while_the_router_is_slow() {
     e2e_log "site survey UI stall while the router answers in 2.9 s: $figure"
 }
 
+# The list's row (from 0) of a network, or nothing.
+row_of() { survey_rows | cut -f1 | grep -nxF "$1" | cut -d: -f1 | awk '{print $1 - 1}'; }
+marked_connected() { survey_rows | grep -q "^$1	Connected"; }
+
+enter_key() { # key
+    drv clear TFormConnectKey EdtConnectKey &&
+        drv type TFormConnectKey EdtConnectKey "$1" &&
+        drv expect TFormConnectKey EdtConnectKey "$1" 3000 &&
+        drv click TFormConnectKey btnConnectKeyOK
+}
+
+survey_joins_with_the_right_key_after_a_wrong_one() {
+    need_survey || return 1
+    local row
+    row=$(row_of OfficeWpa2)
+    [ -n "$row" ] || { e2e_log "OfficeWpa2 is not listed"; return 1; }
+    drv row TFormSiteSurvey WirelessListView "$row" && sleep 1 &&
+        drv click TFormSiteSurvey btnConnect || return 1
+    drv wait TFormConnectKey 10000 || { e2e_log "no key prompt"; return 1; }
+    e2e_shot key-prompt
+    enter_key "not-the-key" || return 1
+    drv expect TFormConnectKey LabConnectKeyMsg1 "Network Security Key Mismatch" 30000 || return 1
+    e2e_shot key-mismatch
+    enter_key "wpa2-secret" || return 1
+    e2e_poll 30 marked_connected OfficeWpa2 || { e2e_log "not marked connected"; return 1; }
+    drv expect TFormSiteSurvey btnConnect "Disconnect" 5000 || return 1
+    e2e_shot connected
+    drv click TFormSiteSurvey btnConnect || return 1
+    drv expect TFormSiteSurvey LabConnectInternet "Not connected" 15000 || return 1
+    drv expect TFormSiteSurvey btnConnect "Connect" 5000 || return 1
+    ! marked_connected OfficeWpa2 || { e2e_log "still marked connected"; return 1; }
+    e2e_shot disconnected
+}
+
 run_survey_scenarios() {
     scenario "after the login the site survey window lists the networks at the taskbar corner" \
         survey_opens_at_the_taskbar_corner
     scenario "the site survey window at 144 DPI" survey_at_144_dpi
     scenario "the uplink switched to Ethernet and back shows within one link period" \
         survey_follows_the_uplink
+    scenario "a wrong key brings the mismatch prompt, the right one connects, Disconnect leaves" \
+        survey_joins_with_the_right_key_after_a_wrong_one
     scenario "the site survey window answers while the router is slow" \
         survey_ui_answers_while_the_router_is_slow
     app_stop
