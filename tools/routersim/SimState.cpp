@@ -67,7 +67,7 @@ void requireSecurity(int auth, int encrypt, const std::string& what) {
 void validateSettings(const Settings& settings) {
     require(!settings.supervisor_code.empty(), "settings.supervisor_code is empty");
     requireRange(settings.token_idle_seconds, 1, 86400 * 365, "settings.token_idle_seconds");
-    requireRange(settings.scan_polls, 1, 100, "settings.scan_polls");
+    requireRange(settings.scan_polls, 0, 100, "settings.scan_polls"); // 0: never finishes
     requireRange(settings.connect_polls, 1, 100, "settings.connect_polls");
     requireRange(settings.upload_accept_delay_ms, 0, 60000, "settings.upload_accept_delay_ms");
     require(settings.model.size() == 9,

@@ -11,7 +11,7 @@ namespace routersim {
 struct Settings {
     std::string supervisor_code = "12345678";
     int token_idle_seconds = 600;
-    int scan_polls = 3;    // the scan is done on this get_site_survey_state poll
+    int scan_polls = 3;    // the scan is done on this get_site_survey_state poll; 0: never
     int connect_polls = 2; // the join outcome shows on this get_state poll
     std::string model = "QX-410ZKP";
     int upload_accept_delay_ms = 0; // the upload is read with this pause after each 64 KiB

@@ -26,6 +26,10 @@ bool accepts(const AirNetwork& network, const Profile& target) {
 
 } // namespace
 
+bool scanNeverEnds(const Settings& settings) {
+    return settings.scan_polls == kScanNeverEnds;
+}
+
 void startSurvey(Router& router) {
     router.survey = Survey{true, false, 0};
 }
@@ -34,7 +38,7 @@ int pollSurvey(Router& router, const Settings& settings) {
     Survey& survey = router.survey;
     if (survey.running) {
         ++survey.polls;
-        if (survey.polls >= settings.scan_polls) {
+        if (!scanNeverEnds(settings) && survey.polls >= settings.scan_polls) {
             survey.running = false;
             survey.done = true;
         } else {

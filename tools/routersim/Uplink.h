@@ -7,6 +7,10 @@
 
 namespace routersim {
 
+// settings.scan_polls 0: the scan never finishes, as when the radio hangs.
+constexpr int kScanNeverEnds = 0;
+bool scanNeverEnds(const Settings& settings);
+
 void startSurvey(Router& router);
 // One get_site_survey_state poll: 0 no survey, 1 or 2 still scanning, 3 done.
 int pollSurvey(Router& router, const Settings& settings);

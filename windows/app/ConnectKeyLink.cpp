@@ -2,10 +2,9 @@
 
 #include "app/Pathwise.h"
 #include "kit/EventLoop.h"
-#include "shell/MainFormSeams.h"
 
-void ConnectKeyLink::connectWithKey(const channel::NetworkKey&) {
-    logMissingFeature("site survey window");
+void ConnectKeyLink::connectWithKey(const channel::NetworkKey& request) {
+    app_.forms->siteSurvey.connectWithKey(request);
 }
 
 void ConnectKeyLink::retryStoredProfiles() {

@@ -29,8 +29,8 @@ void HostNetLink::showSiteSurveyInitializing(bool initializing) {
     app_.siteSurveyLink.showInitializing(initializing);
 }
 
-void HostNetLink::showSiteSurveyLink(bool up) {
-    app_.siteSurveyLink.showLink(up);
+void HostNetLink::showSiteSurveyLink(bool usb) {
+    app_.siteSurveyLink.showLinkKind(usb);
 }
 
 void HostNetLink::trayIconClick() {

@@ -26,7 +26,7 @@ void NoticeLink::setGuestNotificationTimer(bool running) {
 }
 
 bool NoticeLink::guestPromptOn() {
-    return false;
+    return app_.forms && app_.forms->siteSurvey.RBPopupOn.checked();
 }
 
 void NoticeLink::setPopupEnabled(bool) {

@@ -12,6 +12,7 @@
 Pathwise::Forms::Forms(Pathwise& app)
     : wirelessSettingEdit(*app.channel, app.wirelessSettingEditLink),
       wirelessSettingEditGuest(*app.channel, app.wirelessSettingEditGuestLink),
+      siteSurvey(*app.channel, app.main->catalogue, app.siteSurveyLink),
       mesg(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink),
       mesg2(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink, mesg,
             {app.environment.services.registry, kSettingsKeyPath}),
@@ -99,6 +100,7 @@ int Pathwise::run() {
     for (kit::Form* form : kit::forms())
         ui::bindFormTexts(main->controlTexts, *form);
     registerPendingActions();
+    siteSurveyLink.wireTrayIcon();
 
     environment.installMessageHook(
         *main, [this](uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result) {

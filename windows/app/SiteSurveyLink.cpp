@@ -1,20 +1,240 @@
 #include "app/SiteSurveyLink.h"
 
 #include "app/Pathwise.h"
+#include "shell/DebugLog.h"
 #include "shell/MainFormSeams.h"
+#include "shell/Settings.h"
+#include "ui/Languages.h"
+
+namespace {
+// Japanese, Korean and Thai: their fonts need the script's character set again on show.
+bool needsCharsetAgain(int language) {
+    return language == 1041 || language == 1042 || language == 1054;
+}
+} // namespace
 
 void SiteSurveyLink::open() {
-    logMissingFeature("site survey window");
+    if (app_.forms) app_.forms->siteSurvey.trayClick();
 }
 
-void SiteSurveyLink::showInitializing(bool) {
-    logMissingFeature("site survey window");
+void SiteSurveyLink::showInitializing(bool initializing) {
+    if (app_.forms) app_.forms->siteSurvey.showInitializing(initializing);
 }
 
-void SiteSurveyLink::showLink(bool) {
-    logMissingFeature("site survey window");
+void SiteSurveyLink::showLinkKind(bool usb) {
+    if (app_.forms) app_.forms->siteSurvey.showLinkKind(usb);
 }
 
 void SiteSurveyLink::stopLinkTimer() {
     if (app_.forms) app_.forms->siteSurvey.TimerWLCState.setEnabled(false);
+}
+
+void SiteSurveyLink::wireTrayIcon() {
+    kit::TrayIcon& icon = app_.main->spTrayIcon1;
+    icon.setHint(kApplicationTitle);
+    icon.onClick = [this] { open(); };
+    icon.onDblClick = [this] { open(); };
+    icon.onBalloonClick = [this] {
+        auto key = app_.environment.services.registry.openKey(
+            platform::RegistryHive::CurrentUser, kSettingsKeyPath, platform::RegistryAccess::Full);
+        if (key) key->writeString("ReadMinimise", "1");
+    };
+    app_.main->TimerSiteSurveyState.onTimer = [this] {
+        app_.forms->siteSurvey.TimerSiteSurveyStateTimer();
+    };
+    icon.show();
+}
+
+void SiteSurveyLink::log(const std::string& line) {
+    DebugLog(line);
+}
+
+bool SiteSurveyLink::routerOnUsb() {
+    return app_.hostNetwork->lists.routerOnUsb();
+}
+
+std::string SiteSurveyLink::hostAddress() {
+    return app_.hostNetwork->adapters.current().ipAddress;
+}
+
+bool SiteSurveyLink::linkCheck() {
+    return app_.hostNetwork->linkCheck.check(true);
+}
+
+void SiteSurveyLink::setPendingAction(ui::PendingAction action) {
+    app_.main->pending.set(action);
+}
+
+void SiteSurveyLink::reapplyLanguageCharset() {
+    const int language = app_.main->currentLanguage;
+    if (!needsCharsetAgain(language)) return;
+    if (const ui::Language* found = ui::languageByNumber(language))
+        app_.forms->siteSurvey.setFontCharset(found->charset);
+}
+
+void SiteSurveyLink::closeConnectionTrouble() {
+    if (app_.forms->mesg3.visible()) app_.forms->mesg3.close();
+}
+
+bool SiteSurveyLink::taskbarPosition(platform::TaskbarPosition& position) {
+    return app_.environment.hostNet.taskbar.position(position);
+}
+
+platform::ScreenRect SiteSurveyLink::workArea() {
+    return app_.environment.hostNet.taskbar.workArea();
+}
+
+bool SiteSurveyLink::notificationTimerEnabled() {
+    return app_.main->TimerNotification.enabled();
+}
+
+void SiteSurveyLink::setNotificationTimer(bool enabled) {
+    app_.main->TimerNotification.setEnabled(enabled);
+}
+
+void SiteSurveyLink::setSurveyPollTimer(bool enabled) {
+    app_.main->TimerSiteSurveyState.setEnabled(enabled);
+}
+
+void SiteSurveyLink::pollNotifications() {
+    app_.channel->sendCommand_Notification(channel::kDirectionGet);
+}
+
+bool SiteSurveyLink::advancedWindowOpen() {
+    return app_.forms->advanced.visible();
+}
+
+void SiteSurveyLink::runTrayCommand(ui::TrayCommand command) {
+    if (command == ui::TrayCommand::ConnectPathwise) {
+        logMissingFeature("Connect to Pathwise");
+        return;
+    }
+    logMissingFeature("advanced settings window");
+}
+
+void SiteSurveyLink::openAdvancedPage(ui::AdvancedPage) {
+    logMissingFeature("advanced settings window");
+}
+
+uint32_t SiteSurveyLink::advancedModeCopy(uint32_t lastSwBridge) {
+    if (!modeTaken_) {
+        mode_ = lastSwBridge;
+        modeTaken_ = true;
+    }
+    return mode_;
+}
+
+void SiteSurveyLink::matchAdvancedPages(ui::Uplink, bool) {
+    logMissingFeature("advanced settings window");
+}
+
+void SiteSurveyLink::saveGuestRecord(const channel::GuestNetwork&) {
+    logMissingFeature("advanced settings window");
+}
+
+void SiteSurveyLink::copyGuestChoice(bool, const std::string&) {
+    logMissingFeature("advanced settings window");
+}
+
+void SiteSurveyLink::markProfilesStale() {
+    logMissingFeature("device profiles");
+}
+
+std::string SiteSurveyLink::privateSsid() {
+    std::string ssid;
+    readSetting(platform::RegistryHive::CurrentUser, "PSSID", ssid);
+    return ssid;
+}
+
+std::string SiteSurveyLink::hostWifiSsid() {
+    std::string ssid;
+    if (!app_.hostWifi) return ssid;
+    app_.forms->nativeWifi.connectedSsid(app_.hostNetwork->lists.selected(), ssid);
+    return ssid;
+}
+
+void SiteSurveyLink::openMakerSite() {
+    logMissingFeature("maker's web site");
+}
+
+void SiteSurveyLink::closeTrayMenu() {
+    app_.main->spSkinPopupMenu1.closePopup();
+}
+
+void SiteSurveyLink::showMessage(ui::Msg entry, int kind, bool modal) {
+    app_.forms->mesg2.showMessage(entry, kind, modal);
+}
+
+void SiteSurveyLink::showCouldNotConnect(const std::string& ssid, bool modal) {
+    app_.forms->mesg2.showText(app_.main->catalogue.text(ui::Msg::Mesg2_Fail3) + " " + ssid + ".",
+                               ui::kMessageError, modal);
+}
+
+void SiteSurveyLink::closeMessages() {
+    if (app_.forms->mesg2.visible()) app_.forms->mesg2.close();
+}
+
+void SiteSurveyLink::showProgress(ui::Msg entry) {
+    ui::TFormMesg& mesg = app_.forms->mesg;
+    mesg.showProgress(app_.main->catalogue.text(entry), mesg.TimerProgressApply);
+}
+
+void SiteSurveyLink::closeProgress() {
+    app_.forms->mesg.endProgress();
+}
+
+void SiteSurveyLink::showBalloon(const std::string& title, const std::string& text) {
+    app_.main->spTrayIcon1.showBalloon(title, text, kit::BalloonIcon::Info);
+}
+
+bool SiteSurveyLink::readSetting(platform::RegistryHive hive, const char* name,
+                                 std::string& value) {
+    auto key = app_.environment.services.registry.openKey(hive, kSettingsKeyPath,
+                                                          platform::RegistryAccess::Read);
+    if (!key) return false;
+    std::optional<std::string> read = key->readString(name);
+    if (!read) return false;
+    value = *read;
+    return true;
+}
+
+bool SiteSurveyLink::readMinimise(std::string& value) {
+    return readSetting(platform::RegistryHive::CurrentUser, "ReadMinimise", value);
+}
+
+bool SiteSurveyLink::readDisconnectInfo(std::string& value) {
+    return readSetting(platform::RegistryHive::LocalMachine, "ReadDisconnectInfo", value);
+}
+
+bool& SiteSurveyLink::connectConfirmed() {
+    return app_.main->hostState.connectConfirmed;
+}
+
+void SiteSurveyLink::offerProfileEdit(const channel::NetworkKey&) {
+    logMissingFeature("wireless profile edit");
+    app_.forms->mesg2.showMessage(ui::Msg::Mesg2_Error21, ui::kMessageQuestion, false);
+}
+
+void SiteSurveyLink::askKey(const channel::NetworkKey& request) {
+    app_.forms->connectKey.ask(request);
+}
+
+bool SiteSurveyLink::keyPromptShowsMismatch() {
+    return app_.forms->connectKey.showsMismatch();
+}
+
+void SiteSurveyLink::setKeyPromptMismatch(bool mismatch) {
+    app_.forms->connectKey.setMismatchTitle(mismatch);
+}
+
+void SiteSurveyLink::showConnecting(const std::string& ssid) {
+    app_.forms->connecting.showFor(ssid);
+}
+
+bool SiteSurveyLink::connectingShown() {
+    return app_.forms->connecting.isShown();
+}
+
+void SiteSurveyLink::closeConnecting() {
+    app_.forms->connecting.closeNotice();
 }

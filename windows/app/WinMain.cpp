@@ -13,6 +13,8 @@
 #include "shell/DebugLog.h"
 #include "shell/win32/Win32ThreadWindows.h"
 
+#include "res/app/PictureIds.h"
+
 #include <windows.h>
 
 #include <shellapi.h>
@@ -36,18 +38,40 @@ std::string languageFileBesideProgram() {
     return utf8;
 }
 
-// The images the windows show: the notices' kinds as the system's own icons, everything else
-// (tray icon, the supervisor code picture) as the program's icon. The numbers are the system
-// icons IDI_ERROR, IDI_QUESTION, IDI_WARNING and IDI_INFORMATION, which the headers only give
-// in their narrow form.
+// The site survey window's pictures by control and image index; 0 when it has none.
+int surveyPicture(const std::string& name, int index) {
+    if (name == "WirelessListView")
+        return index >= 0 && index < 10 ? PATHWISE_SIGNAL_FIRST + index : 0;
+    if (name == "spPngImageComputer") return PATHWISE_PICTURE_COMPUTER;
+    if (name == "spPngImageRouter") return PATHWISE_PICTURE_ROUTER;
+    if (name == "spPngImageConnectPathwise" || name == "spPngImageConnectInternet")
+        return index == 1 ? PATHWISE_PICTURE_LINK_BROKEN : PATHWISE_PICTURE_LINK_UP;
+    if (name == "spPngImageConnectPathwise1") return PATHWISE_PICTURE_LINK_BROKEN;
+    if (name == "spPngImageEarth") return PATHWISE_PICTURE_EARTH;
+    if (name == "spPngImageGrayEarth") return PATHWISE_PICTURE_EARTH_GREY;
+    if (name == "ImageEth_USB" || name == "ImageEth_Wireless") return PATHWISE_PICTURE_ETHERNET;
+    return 0;
+}
+
+// The images the windows show: the notices' kinds as the system's own icons, the site survey
+// window's own pictures, everything else (tray icon, the supervisor code picture) as the
+// program's icon. The numbers are the system icons IDI_ERROR, IDI_QUESTION, IDI_WARNING and
+// IDI_INFORMATION, which the headers only give in their narrow form. List views take their
+// pictures small.
 kit::win32::IconSource iconsFrom(HINSTANCE instance) {
     const HICON application = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    return [application](const kit::Control& control, int) -> HICON {
+    return [application, instance](const kit::Control& control, int index) -> HICON {
         const std::string& name = control.name();
         if (name == "ImageOK") return LoadIconW(nullptr, MAKEINTRESOURCEW(32516));
         if (name == "ImageConfirmation") return LoadIconW(nullptr, MAKEINTRESOURCEW(32514));
         if (name == "ImageWarning") return LoadIconW(nullptr, MAKEINTRESOURCEW(32515));
         if (name == "ImageError") return LoadIconW(nullptr, MAKEINTRESOURCEW(32513));
+        if (const int picture = surveyPicture(name, index)) {
+            const int small = name == "WirelessListView" ? GetSystemMetrics(SM_CXSMICON) : 0;
+            return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(picture), IMAGE_ICON,
+                                                 small, small,
+                                                 LR_SHARED | (small ? 0 : LR_DEFAULTSIZE)));
+        }
         return application;
     };
 }

@@ -3,6 +3,7 @@
 // whenever something visible changes; the backend mirrors it (the Win32 backend into real
 // windows) and may feed user input back through the controls' entry points. It also supplies
 // the native side of the event loop in real time.
+#include "kit/Form.h"
 #include "kit/MessageBox.h"
 
 #include <cstdint>
@@ -25,6 +26,10 @@ class Backend {
     virtual void formShown(Form&) {}
     virtual void formHidden(Form&) {}
     virtual void formDestroyed(Form&) {}
+    // The outer size in pixels: the bounds when set, else the declared client size at 96 DPI
+    // with the default dialog font (a backend with real windows measures its own).
+    virtual Size formSize(Form& form);
+    virtual void formRaised(Form&) {}
     virtual void modalStarted(Form&) {}
     virtual void controlCreated(Control&) {} // before the derived part is built
     virtual void controlChanged(Control&) {}

@@ -63,6 +63,12 @@ void Control::setBold(bool bold) {
     changed();
 }
 
+void Control::setHandCursor(bool on) {
+    if (handCursor_ == on) return;
+    handCursor_ = on;
+    changed();
+}
+
 void Control::setBounds(int left, int top, int width, int height) {
     if (left_ == left && top_ == top && width_ == width && height_ == height) return;
     left_ = left;

@@ -61,6 +61,9 @@ class Control {
     void setCaption(const std::string& caption);
     bool bold() const { return bold_; }
     void setBold(bool bold);
+    // The hand cursor over the control, for pictures and labels that act as links.
+    bool handCursor() const { return handCursor_; }
+    void setHandCursor(bool on);
 
     int left() const { return left_; }
     int top() const { return top_; }
@@ -100,6 +103,7 @@ class Control {
     bool visible_ = true;
     bool enabled_ = true;
     bool bold_ = false;
+    bool handCursor_ = false;
     std::string hint_;
     std::string caption_;
     int left_ = 0;

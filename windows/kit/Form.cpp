@@ -55,6 +55,26 @@ void Form::setBounds(int left, int top, int width, int height) {
     backend().formChanged(*this);
 }
 
+void Form::setPosition(int left, int top) {
+    left_ = left;
+    top_ = top;
+    positioned_ = true;
+    backend().formChanged(*this);
+}
+
+Size Form::measure() {
+    return backend().formSize(*this);
+}
+
+void Form::bringToFront() {
+    windowState_ = WindowState::Normal;
+    if (visible_) backend().formRaised(*this);
+}
+
+void Form::mouseDown() {
+    if (onMouseDown) onMouseDown();
+}
+
 void Form::setScreenCentre(bool centre) {
     if (screenCentre_ == centre) return;
     screenCentre_ = centre;

@@ -14,6 +14,12 @@ namespace kit {
 class Control;
 
 enum class CloseAction { None, Hide };
+
+// A window's outer size in pixels.
+struct Size {
+    int width = 0;
+    int height = 0;
+};
 // How the window shows: minimised windows show without taking the foreground.
 enum class WindowState { Normal, Minimized };
 
@@ -57,6 +63,14 @@ class Form {
     int width() const { return width_; }
     int height() const { return height_; }
     void setBounds(int left, int top, int width, int height);
+    // Moves a form that takes its size from its layout, keeping that size.
+    void setPosition(int left, int top);
+    bool positioned() const { return positioned_; }
+    // The outer size the form has, or will have when shown, in pixels.
+    Size measure();
+    // Restores the shown window, makes it the foreground window and brings it to the top.
+    void bringToFront();
+
     // The client area's size in dialog units, for forms whose controls are declared in place.
     void declareClientSize(int width, int height) { declaredClient_ = Place{0, 0, width, height}; }
     const Place& declaredClientSize() const { return declaredClient_; }
@@ -93,6 +107,10 @@ class Form {
     std::function<void(bool& canClose)> onCloseQuery;
     std::function<void(CloseAction& action)> onClose;
     std::function<void(int& key)> onKeyDown;
+    // A mouse button pressed on the form itself (not on a control).
+    std::function<void()> onMouseDown;
+    // Entry point for the backend and tests.
+    void mouseDown();
 
   private:
     friend class Control;
@@ -107,6 +125,7 @@ class Form {
     bool modal_ = false;
     bool keyPreview_ = false;
     bool closeDeferred_ = false;
+    bool positioned_ = false;
     bool screenCentre_ = false;
     bool stayOnTop_ = false;
     WindowState windowState_ = WindowState::Normal;

@@ -14,6 +14,12 @@ void ListView::setColumnCaption(int column, const std::string& caption) {
     tell({ListChange::Columns});
 }
 
+void ListView::setColumnWidth(int column, int width) {
+    if (columns_.at(column).width == width) return;
+    columns_.at(column).width = width;
+    tell({ListChange::Columns});
+}
+
 void ListView::setCheckBoxes(bool on) {
     checkBoxes_ = on;
     tell({ListChange::Columns});

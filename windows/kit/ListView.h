@@ -15,8 +15,11 @@ namespace kit {
 
 struct ListColumn {
     std::string caption;
-    int width = 50;
+    int width = 50; // pixels at 96 DPI; the backend scales them with the screen's
 };
+
+// A row's text in the list's own colour.
+constexpr uint32_t kDefaultTextColor = 0xFFFFFFFF;
 
 struct ListItem {
     std::string caption;
@@ -24,6 +27,10 @@ struct ListItem {
     int imageIndex = -1;
     bool checked = false;
     intptr_t data = 0;
+    // Pictures of the sub-items, in the order of subItems (-1 or missing: none).
+    std::vector<int> subItemImages{};
+    // 0x00BBGGRR, or kDefaultTextColor.
+    uint32_t textColor = kDefaultTextColor;
 };
 
 // What changed in a list view, for the backend: one cell, one row's state (selection, focus,
@@ -55,6 +62,8 @@ class ListView : public Control {
     const std::vector<ListColumn>& columns() const { return columns_; }
     void addColumn(const std::string& caption, int width);
     void setColumnCaption(int column, const std::string& caption);
+    // Width 0 hides a column; its cells still hold their texts.
+    void setColumnWidth(int column, int width);
 
     bool checkBoxes() const { return checkBoxes_; }
     void setCheckBoxes(bool on);
@@ -104,6 +113,8 @@ class ListView : public Control {
 
     std::function<void(int index, bool selected)> onSelectItem;
     std::function<void()> onDblClick;
+    // The tip shown while the mouse rests on a row; empty shows none.
+    std::function<std::string(int index)> onInfoTip;
     std::function<void(int index)> onItemChecked;
 
   private:

@@ -7,6 +7,9 @@ namespace kit {
 RadioButton::RadioButton(Form& form, std::string name, Control* parent, int group)
     : Control(form, std::move(name), parent), group_(group) {}
 
+RadioButton::RadioButton(Form& form, const Declaration& declaration, int group)
+    : Control(form, declaration), group_(group) {}
+
 void RadioButton::setChecked(bool checked) {
     if (checked_ == checked) return;
     checked_ = checked;

@@ -8,6 +8,7 @@ namespace kit {
 class RadioButton : public Control {
   public:
     RadioButton(Form& form, std::string name, Control* parent = nullptr, int group = 0);
+    RadioButton(Form& form, const Declaration& declaration, int group = 0);
 
     int group() const { return group_; }
     bool checked() const { return checked_; }

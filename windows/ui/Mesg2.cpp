@@ -43,7 +43,11 @@ void TFormMesg2::setKind(int kind) {
 }
 
 void TFormMesg2::showMessage(Msg entry, int kind, bool modal) {
-    LabMsg1.setCaption(catalogue_.text(entry));
+    showText(catalogue_.text(entry), kind, modal);
+}
+
+void TFormMesg2::showText(const std::string& text, int kind, bool modal) {
+    LabMsg1.setCaption(text);
     setKind(kind);
     if (modal)
         showModal();

@@ -73,6 +73,8 @@ class TFormMesg2 : public kit::Form {
     // Shows a catalogue message with the icon of `kind`; a modal one returns once answered.
     // The buttons follow from the message (see FormShow).
     void showMessage(Msg entry, int kind, bool modal);
+    // The same for a message built from entries and data.
+    void showText(const std::string& text, int kind, bool modal);
 
     void FormShow();
     void FormClose();

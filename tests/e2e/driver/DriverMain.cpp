@@ -9,9 +9,11 @@
 #include <iphlpapi.h>
 #include <windows.h>
 
+#include <commctrl.h>
 #include <sddl.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -192,6 +194,88 @@ int rowsCommand(const Args& args) {
     return 0;
 }
 
+// Clicks (or double-clicks) a list view row in its label, as the user does: the row's place is
+// read through the list's own message, with the rectangle in the list's process.
+int rowCommand(const Args& args, bool twice) {
+    HWND window = control(args[0], args[1], kDefaultTimeoutMs);
+    if (!window) return 1;
+    const int row = std::wcstol(args[2].c_str(), nullptr, 10);
+    RECT cell = {};
+    cell.left = LVIR_LABEL;
+    DWORD_PTR ok = 0;
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    HANDLE process =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+    if (!process) return 1;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof cell, MEM_COMMIT, PAGE_READWRITE);
+    WriteProcessMemory(process, remote, &cell, sizeof cell, nullptr);
+    SendMessageTimeoutW(window, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(remote),
+                        SMTO_ABORTIFHUNG, 5000, &ok);
+    ReadProcessMemory(process, remote, &cell, sizeof cell, nullptr);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    if (!ok) {
+        complain(L"no row " + args[2]);
+        return 1;
+    }
+    const LPARAM at = MAKELPARAM(cell.left + 4, (cell.top + cell.bottom) / 2);
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(window, WM_LBUTTONUP, 0, at);
+    if (twice) {
+        PostMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        PostMessageW(window, WM_LBUTTONUP, 0, at);
+    }
+    return 0;
+}
+
+int rectCommand(const Args& args) {
+    HWND form = findForm(args[0]);
+    if (!form) {
+        complain(L"no " + args[0]);
+        return 1;
+    }
+    RECT outer = {};
+    GetWindowRect(form, &outer);
+    print(std::to_wstring(outer.left) + L" " + std::to_wstring(outer.top) + L" " +
+          std::to_wstring(outer.right) + L" " + std::to_wstring(outer.bottom));
+    return 0;
+}
+
+// How long the window's thread takes to answer: WM_NULL sent every 20 ms for MS milliseconds;
+// prints the longest answer and the count, in milliseconds.
+int stallCommand(const Args& args) {
+    HWND form = findForm(args[0]);
+    if (!form) {
+        complain(L"no " + args[0]);
+        return 1;
+    }
+    const DWORD span = timeoutArg(args, 1);
+    LARGE_INTEGER frequency, started, before, after;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&started);
+    double longest = 0;
+    int probes = 0;
+    for (;;) {
+        QueryPerformanceCounter(&before);
+        if ((before.QuadPart - started.QuadPart) * 1000 / frequency.QuadPart >= span) break;
+        DWORD_PTR ignored = 0;
+        if (!SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored)) {
+            complain(L"no answer within 10 s");
+            return 1;
+        }
+        QueryPerformanceCounter(&after);
+        longest =
+            std::max(longest, (after.QuadPart - before.QuadPart) * 1000.0 / frequency.QuadPart);
+        ++probes;
+        Sleep(20);
+    }
+    wchar_t line[96];
+    swprintf(line, 96, L"longest %.1f ms over %d probes", longest, probes);
+    print(line);
+    return 0;
+}
+
 // "at=LEFT,TOP,WIDTHxHEIGHT": where a window is on the screen.
 std::wstring placeOf(HWND window) {
     RECT at = {};
@@ -358,6 +442,16 @@ const std::map<std::wstring, Command>& commands() {
         {L"state", {2, L"FORM NAME: prints visible, enabled, checked", stateCommand}},
         {L"boxkey", {1, L"VK: presses a key in the visible message box", boxKeyCommand}},
         {L"rows", {2, L"FORM NAME: prints a list view's rows", rowsCommand}},
+        {L"row",
+         {3, L"FORM NAME INDEX: clicks a list view's row",
+          [](const Args& a) { return rowCommand(a, false); }}},
+        {L"dblrow",
+         {3, L"FORM NAME INDEX: double-clicks a list view's row",
+          [](const Args& a) { return rowCommand(a, true); }}},
+        {L"rect", {1, L"FORM: prints the window's left top right bottom", rectCommand}},
+        {L"stall",
+         {2, L"FORM MS: times WM_NULL to the window for MS ms, prints the longest answer",
+          stallCommand}},
         {L"dump",
          {1, L"FORM: prints the form (shown, enabled, topmost, place) and its named controls",
           dumpCommand}},

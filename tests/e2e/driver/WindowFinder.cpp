@@ -2,10 +2,14 @@
 
 #include "kit/win32/WindowNames.h"
 
+#include <algorithm>
+#include <cwchar>
+
 namespace {
 
 struct FormSearch {
     std::wstring className;
+    int nth = 0; // 0: the first visible one
     HWND visible = nullptr;
     HWND hidden = nullptr;
 };
@@ -13,6 +17,11 @@ struct FormSearch {
 BOOL CALLBACK matchForm(HWND window, LPARAM context) {
     auto& search = *reinterpret_cast<FormSearch*>(context);
     if (windowClassOf(window) != search.className) return TRUE;
+    if (search.nth > 0) {
+        if (--search.nth > 0) return TRUE;
+        search.visible = window;
+        return FALSE;
+    }
     if (IsWindowVisible(window)) {
         search.visible = window;
         return FALSE;
@@ -49,6 +58,11 @@ std::wstring textOf(HWND window) {
 
 HWND findForm(const std::wstring& className) {
     FormSearch search{className};
+    const size_t mark = className.find(L'#');
+    if (mark != std::wstring::npos) {
+        search.className = className.substr(0, mark);
+        search.nth = std::max(1, _wtoi(className.c_str() + mark + 1));
+    }
     EnumWindows(matchForm, reinterpret_cast<LPARAM>(&search));
     return search.visible ? search.visible : search.hidden;
 }

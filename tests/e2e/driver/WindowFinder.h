@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// A visible top-level window of the class, else a hidden one, else null.
+// A visible top-level window of the class, else a hidden one, else null. "Class#N" names the
+// N-th top-level window of the class (from 1, in window order), visible or not.
 HWND findForm(const std::wstring& className);
 // The control named `name` anywhere inside `form`, or null.
 HWND findControl(HWND form, const std::wstring& name);

@@ -85,8 +85,8 @@ right_code_logs_in() {
         { e2e_log "routersim saw no login with the right code"; return 1; }
 }
 
-# This build's tray click (the site survey window is not part of it) leaves this log line.
-TRAY_CLICK_LINE="site survey window: not part of this build"
+# A tray click that opens the site survey window leaves this log line.
+TRAY_CLICK_LINE="Show FormSiteSurvey"
 
 tray_clicks() { grep -cF "$TRAY_CLICK_LINE" "$E2E_APP_LOG"; }
 more_tray_clicks_than() { [ "$(tray_clicks)" -gt "$1" ]; }

@@ -2,6 +2,7 @@
 // joining an uplink, guests and profiles.
 #include "SimClient.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -189,6 +190,18 @@ TEST_F(CommandTest, SurveyTakesPollsThenListsEveryNetwork) {
     EXPECT_EQ(lines(client.command("action_mode=get_site_survey")),
               (std::vector<std::string>{"Cafe%2C%20%22Corner%22,6,1,0,77,00:AA:BB:CC:DD:01,2",
                                         "Home,11,2,4,40,00:AA:BB:CC:DD:02,3,2,4,home%20secret,0"}));
+}
+
+TEST_F(CommandTest, AScanSetToNeverFinishStaysRunning) {
+    setState({{"settings", {{"scan_polls", 0}}}});
+    EXPECT_EQ(client.command("action_mode=site_survey"), "result=ok\n");
+    std::vector<std::string> states;
+    for (int poll = 0; poll < 20; ++poll)
+        states.push_back(
+            replyItems(client.command("action_mode=get_site_survey_state"))["wlc_scan_state"]);
+    EXPECT_EQ(states.front(), "1");
+    EXPECT_EQ(std::count(states.begin(), states.end(), "2"), 19);
+    EXPECT_EQ(client.command("action_mode=get_site_survey"), "");
 }
 
 struct JoinCase {

@@ -68,10 +68,12 @@ class PathwiseTest : public ::testing::Test {
 
 TEST_F(PathwiseTest, CreatesTheWindowsInOrderAndEndsOnCancel) {
     std::vector<std::string> classes;
+    bool trayIconShown = false;
     kit::headless().onModal = [&](kit::Form& form) {
         ASSERT_EQ(form.className(), "TFormAdministration");
         for (kit::Form* created : kit::forms())
             classes.push_back(created->className());
+        trayIconShown = kit::findForm("TFormMain")->find<kit::TrayIcon>("spTrayIcon1")->visible();
         static_cast<ui::TFormAdministration&>(form).btnCancel.click();
     };
     AppEnvironment env = environment();
@@ -84,6 +86,7 @@ TEST_F(PathwiseTest, CreatesTheWindowsInOrderAndEndsOnCancel) {
                                   "TFormWirelessProfileEdit", "TFormMesg3", "TFormConnecting",
                                   "TFormPPPoEAdvancedSettings", "TFormAdministration"}),
         classes);
+    EXPECT_TRUE(trayIconShown); // from the start, before the login
     EXPECT_EQ(logCount("(FormClose)Leaving..."), 1u);
     EXPECT_FALSE(fakes.session.mutexExists("Linkdesk"));
 }
@@ -117,11 +120,17 @@ TEST_F(PathwiseTest, SecondStartAsksTheFirstToOpenTheSiteSurvey) {
     platform::FakeSingleInstance secondProcess(fakes.session);
     int secondExit = -1;
     kit::headless().onModal = [&](kit::Form& form) {
+        // As a tray click: the link check first, whose connect wait takes over here, where no
+        // router can be reached.
+        auto reacted = [] {
+            return kit::findForm("TFormSiteSurvey")->visible() ||
+                   kit::findForm("TFormMesg")->visible();
+        };
         secondExit = RunAsSingleInstance(
             secondProcess, [] { return 42; }, [](const char*) {});
-        EXPECT_EQ(logCount("site survey window: not part of this build"), 0u);
+        EXPECT_FALSE(reacted());
         kit::pumpWait(50, true); // the first instance handles the broadcast
-        EXPECT_EQ(logCount("site survey window: not part of this build"), 1u);
+        EXPECT_TRUE(reacted());
         static_cast<ui::TFormAdministration&>(form).btnCancel.click();
     };
     AppEnvironment env = environment();

@@ -213,3 +213,34 @@ TEST_F(FormTest, MessageBoxesAreRecordedAndAnsweredAsScripted) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FormTest, APlacedFormKeepsTheSizeItsLayoutGives) {
+    TFormDialog dialog;
+    dialog.declareClientSize(200, 100);
+    const kit::Size size = dialog.measure();
+    EXPECT_GT(size.width, 200);
+    EXPECT_GT(size.height, 100);
+    dialog.setPosition(700, 500);
+    EXPECT_TRUE(dialog.positioned());
+    EXPECT_EQ(dialog.left(), 700);
+    EXPECT_EQ(dialog.width(), 0); // still from the layout
+    EXPECT_EQ(dialog.measure().width, size.width);
+    dialog.setBounds(10, 20, 300, 150);
+    EXPECT_EQ(dialog.measure().width, 300);
+}
+
+TEST_F(FormTest, BringingToFrontRestoresAMinimisedForm) {
+    TFormDialog dialog;
+    int downs = 0;
+    dialog.onMouseDown = [&] { ++downs; };
+    dialog.setWindowState(kit::WindowState::Minimized);
+    dialog.show();
+    dialog.bringToFront();
+    EXPECT_EQ(dialog.windowState(), kit::WindowState::Normal);
+    dialog.mouseDown();
+    EXPECT_EQ(downs, 1);
+}
+
+} // namespace

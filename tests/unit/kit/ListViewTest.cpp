@@ -301,3 +301,15 @@ TEST_F(ListViewChangeTest, ABatchTellsOnceAtTheOutermostEnd) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListViewTest, AHiddenColumnKeepsItsCells) {
+    list.setColumnWidth(1, 0);
+    EXPECT_EQ(list.columns()[1].width, 0);
+    EXPECT_EQ(list.cellText(0, 2), "WPA2");
+    list.onInfoTip = [this](int index) { return "tip " + list.item(index).caption; };
+    EXPECT_EQ(list.onInfoTip(1), "tip beta");
+}
+
+} // namespace

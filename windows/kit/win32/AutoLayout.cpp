@@ -86,8 +86,8 @@ SIZE layOut(const Form& form, const Control* container, int left, int top, SIZE 
             const RECT at = placedBounds(form, *control, growth);
             window->setLayoutBounds(at);
             if (dynamic_cast<const PageControl*>(control)) window->apply();
-            // Declared controls in a declared frame take their places inside it.
-            if (dynamic_cast<const GroupBox*>(control)) layOut(form, control, 0, 0, growth);
+            // A group box's own controls are declared in its coordinates.
+            if (dynamic_cast<const GroupBox*>(control)) layOut(form, control, 0, 0, SIZE{0, 0});
             right = std::max<int>(right, at.right);
             y = std::max<int>(y, at.bottom + kGap);
             continue;

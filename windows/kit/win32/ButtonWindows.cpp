@@ -37,5 +37,14 @@ void RadioButtonWindow::applyKind() {
 
 GroupBoxWindow::GroupBoxWindow(GroupBox& box) : ControlWindow(box) {}
 
+bool GroupBoxWindow::message(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    if (message != WM_ERASEBKGND) return false;
+    RECT inside;
+    GetClientRect(handle(), &inside);
+    FillRect(reinterpret_cast<HDC>(wParam), &inside, GetSysColorBrush(COLOR_BTNFACE));
+    result = TRUE;
+    return true;
+}
+
 } // namespace win32
 } // namespace kit

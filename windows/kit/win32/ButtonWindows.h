@@ -61,6 +61,8 @@ class GroupBoxWindow : public ControlWindow {
     const wchar_t* windowClass() const override { return L"BUTTON"; }
     DWORD style() const override { return BS_GROUPBOX; }
     DWORD extendedStyle() const override { return WS_EX_CONTROLPARENT; }
+    // The button class leaves a group box's inside unpainted, which its controls sit on.
+    bool message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 };
 
 } // namespace win32

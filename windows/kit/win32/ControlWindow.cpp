@@ -130,6 +130,12 @@ LRESULT ControlWindow::handleSubclassed(HWND window, UINT message, WPARAM wParam
         // Controls inside group boxes, tab controls and pages report to them.
         if (routeChildMessage(message, wParam, lParam, result)) return result;
         break;
+    case WM_SETCURSOR:
+        if (self->control_.handCursor() && reinterpret_cast<HWND>(wParam) == window) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
     default:
         break;
     }

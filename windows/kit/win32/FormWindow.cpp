@@ -80,9 +80,11 @@ void FormWindow::apply() {
     }
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int left =
+        form_.positioned() ? form_.left() : work.left + (work.right - work.left - width) / 2;
+    const int top =
+        form_.positioned() ? form_.top() : work.top + (work.bottom - work.top - height) / 2;
+    SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool FormWindow::takeCharsetChange() {
@@ -144,6 +146,10 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         form_.close();
         return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        form_.mouseDown();
+        break;
     case WM_SETCURSOR:
         if (backend.busy() && LOWORD(lParam) == HTCLIENT) {
             SetCursor(LoadCursorW(nullptr, IDC_WAIT));

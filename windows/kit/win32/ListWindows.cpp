@@ -50,6 +50,9 @@ void ListViewWindow::applyColumns() {
     // A report view shows nothing without a column.
     if (columns.empty()) columns.push_back(ListColumn{"", std::max(list_.width(), 200)});
     int wanted = static_cast<int>(columns.size());
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
     for (; shownColumns_ > wanted; --shownColumns_)
         SendMessageW(window, LVM_DELETECOLUMN, shownColumns_ - 1, 0);
     for (int i = 0; i < wanted; ++i) {
@@ -57,7 +60,7 @@ void ListViewWindow::applyColumns() {
         LVCOLUMNW column = {};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
         column.pszText = &caption[0];
-        column.cx = columns[i].width;
+        column.cx = MulDiv(columns[i].width, dpi, 96);
         column.iSubItem = i;
         if (i < shownColumns_) {
             SendMessageW(window, LVM_SETCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
@@ -70,12 +73,17 @@ void ListViewWindow::applyColumns() {
 
 void ListViewWindow::applyImages() {
     int highest = -1;
-    for (int i = 0; i < list_.count(); ++i)
+    for (int i = 0; i < list_.count(); ++i) {
         highest = std::max(highest, list_.item(i).imageIndex);
+        for (int image : list_.item(i).subItemImages)
+            highest = std::max(highest, image);
+    }
     int held = images_ ? ImageList_GetImageCount(images_) : 0;
     if (highest < held) return;
     if (!images_) {
-        images_ = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, highest + 1, 4);
+        // The small icon size follows the screen's DPI.
+        const int side = GetSystemMetrics(SM_CXSMICON);
+        images_ = ImageList_Create(side, side, ILC_COLOR32 | ILC_MASK, highest + 1, 4);
         SendMessageW(handle(), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images_));
     }
     ImageList_SetImageCount(images_, highest + 1);
@@ -94,6 +102,14 @@ void ListViewWindow::applyCell(int index, int column) {
     cell.iSubItem = column;
     cell.pszText = &text[0];
     SendMessageW(handle(), LVM_SETITEMTEXTW, index, reinterpret_cast<LPARAM>(&cell));
+    const std::vector<int>& images = list_.item(index).subItemImages;
+    if (column == 0 || static_cast<size_t>(column) > images.size()) return;
+    LVITEMW picture = {};
+    picture.mask = LVIF_IMAGE;
+    picture.iItem = index;
+    picture.iSubItem = column;
+    picture.iImage = images[column - 1];
+    SendMessageW(handle(), LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&picture));
 }
 
 void ListViewWindow::applyRowState(int index) {
@@ -148,9 +164,12 @@ void ListViewWindow::applyAll() {
 }
 
 void ListViewWindow::applyKind() {
-    DWORD extended = LVS_EX_FULLROWSELECT | (list_.checkBoxes() ? LVS_EX_CHECKBOXES : 0);
-    SendMessageW(handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES,
-                 extended);
+    const DWORD kinds =
+        LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_SUBITEMIMAGES | LVS_EX_INFOTIP;
+    DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_SUBITEMIMAGES |
+                     (list_.checkBoxes() ? LVS_EX_CHECKBOXES : 0) |
+                     (list_.onInfoTip ? LVS_EX_INFOTIP : 0);
+    SendMessageW(handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, kinds, extended);
     applyAll();
 }
 
@@ -195,9 +214,35 @@ void ListViewWindow::applyChange(const ListChange& change) {
     applyingChange_ = false;
 }
 
+// Rows with a colour of their own draw their text in it.
+LRESULT ListViewWindow::customDraw(const NMLVCUSTOMDRAW& draw) const {
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+    const int row = static_cast<int>(draw.nmcd.dwItemSpec);
+    if (row < 0 || row >= list_.count()) return CDRF_DODEFAULT;
+    const uint32_t color = list_.item(row).textColor;
+    if (color == kDefaultTextColor) return CDRF_DODEFAULT;
+    const_cast<NMLVCUSTOMDRAW&>(draw).clrText = color;
+    return CDRF_NEWFONT;
+}
+
+void ListViewWindow::infoTip(const NMLVGETINFOTIPW& tip) const {
+    if (tip.iItem < 0 || tip.iItem >= list_.count() || !list_.onInfoTip || tip.cchTextMax <= 0)
+        return;
+    const std::wstring text = platform::toWide(list_.onInfoTip(tip.iItem));
+    const size_t length = std::min(text.size(), static_cast<size_t>(tip.cchTextMax - 1));
+    std::copy(text.begin(), text.begin() + length, tip.pszText);
+    tip.pszText[length] = L'\0';
+}
+
 LRESULT ListViewWindow::notify(const NMHDR& header) {
+    if (header.code == NM_CUSTOMDRAW)
+        return customDraw(reinterpret_cast<const NMLVCUSTOMDRAW&>(header));
     if (applyingChange_) return 0;
     switch (header.code) {
+    case LVN_GETINFOTIPW:
+        infoTip(reinterpret_cast<const NMLVGETINFOTIPW&>(header));
+        break;
     case LVN_ITEMCHANGED: {
         const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
         if (!(change.uChanged & LVIF_STATE) || change.iItem < 0 || change.iItem >= list_.count())

@@ -62,6 +62,8 @@ class ListViewWindow : public ControlWindow {
     // Whether the window shows the rows the model had just before `change`.
     bool holdsRowsBefore(const ListChange& change) const;
     void setRedraw(bool on);
+    LRESULT customDraw(const NMLVCUSTOMDRAW& draw) const;
+    void infoTip(const NMLVGETINFOTIPW& tip) const;
 
     ListView& list_;
     int shownColumns_ = 0;

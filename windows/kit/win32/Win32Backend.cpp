@@ -171,6 +171,24 @@ void Win32Backend::formShown(Form& form) {
     if (Control* focused = form.focusedControl()) focusChanged(form, focused);
 }
 
+Size Win32Backend::formSize(Form& form) {
+    HWND window = ensureWindow(form).handle();
+    createPending();
+    layOutChanged();
+    RECT outer = {};
+    GetWindowRect(window, &outer);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void Win32Backend::formRaised(Form& form) {
+    FormWindow* shown = formWindow(form);
+    if (!shown) return;
+    HWND window = shown->handle();
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+    BringWindowToTop(window);
+}
+
 void Win32Backend::formHidden(Form& form) {
     // The owners come back before the dialog goes, so that activation returns to them.
     if (!modals_.empty() && modals_.back().form == &form) {

@@ -40,6 +40,8 @@ class Win32Backend : public Backend {
     void formChanged(Form& form) override;
     void formShown(Form& form) override;
     void formHidden(Form& form) override;
+    Size formSize(Form& form) override;
+    void formRaised(Form& form) override;
     void formDestroyed(Form& form) override;
     void modalStarted(Form& form) override;
     void controlCreated(Control& control) override;

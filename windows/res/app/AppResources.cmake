@@ -12,5 +12,8 @@ function(pathwise_add_app_resources target)
         PATHWISE_VERSION_PATCH=${PROJECT_VERSION_PATCH})
     set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS
         ${PATHWISE_APP_RESOURCE_DIR}/Pathwise.ico
-        ${PATHWISE_APP_RESOURCE_DIR}/Pathwise.manifest)
+        ${PATHWISE_APP_RESOURCE_DIR}/Pathwise.manifest
+        ${PATHWISE_APP_RESOURCE_DIR}/PictureIds.h)
+    file(GLOB pictures ${PATHWISE_APP_RESOURCE_DIR}/survey/*.ico)
+    set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${pictures})
 endfunction()

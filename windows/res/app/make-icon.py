@@ -45,6 +45,11 @@ def image(size):
             alpha = round(255 * tile)
             row += bytes((colour[2], colour[1], colour[0], alpha))
         rows.append(row)
+    return icon_image(size, rows)
+
+
+def icon_image(size, rows):
+    """One image of an icon: 32-bit bottom-up rows of BGRA pixels and an empty AND mask."""
     pixels = b"".join(rows)
     mask_row = ((size + 31) // 32) * 4
     mask = b"\x00" * (mask_row * size)  # alpha decides; the AND mask shows everything
@@ -52,8 +57,8 @@ def image(size):
     return header + pixels + mask
 
 
-def main(path):
-    images = [image(size) for size in SIZES]
+def write_icon(path, image_of_size):
+    images = [image_of_size(size) for size in SIZES]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for size, data in zip(SIZES, images):
@@ -61,6 +66,10 @@ def main(path):
         offset += len(data)
     with open(path, "wb") as f:
         f.write(out + b"".join(images))
+
+
+def main(path):
+    write_icon(path, image)
 
 
 if __name__ == "__main__":

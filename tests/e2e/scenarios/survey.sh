@@ -1,0 +1,132 @@
+# The site survey window against routersim: it opens after the login at the taskbar corner with
+# the simulator's networks, follows the router's uplink, and the user interface keeps answering
+# while the router is slow. Uses the program's state helpers of pathwise.sh.
+
+sim_admin() { # method path [json]
+    ip netns exec "$E2E_NS_ROUTER" curl -s --interface 127.0.0.1 -X "$1" \
+        -H 'Content-Type: application/json' ${3:+-d "$3"} \
+        "http://$E2E_ROUTER_IP:$E2E_ROUTER_PORT$2"
+}
+sim_state() { sim_admin POST /admin/state "$1" >/dev/null; } # a JSON merge patch
+
+survey_rows() { drv rows TFormSiteSurvey WirelessListView | tr -d '\r'; }
+survey_listed() { [ -n "$(survey_rows)" ]; }
+
+need_survey() {
+    need_login && drv wait TFormSiteSurvey 30000 && e2e_poll 30 survey_listed
+}
+
+# The simulator's networks that the list shows (802.1X kinds never), names cut to 32.
+listable_networks() {
+    sim_admin GET /admin/state |
+        jq -r '.router.networks[] | select([.auth] | inside([5,7,8,9]) | not) | .ssid' | cut -c1-32
+}
+
+survey_opens_at_the_taskbar_corner() {
+    need_login || return 1
+    drv wait TFormSiteSurvey 30000 || { e2e_log "no site survey window after the login"; return 1; }
+    e2e_poll 30 survey_listed || { e2e_log "no networks listed"; return 1; }
+    e2e_shot site-survey
+    local shown expected
+    shown=$(survey_rows | cut -f1)
+    expected=$(listable_networks)
+    [ "$shown" = "$expected" ] ||
+        { e2e_log "listed: $(echo $shown); the simulator has: $(echo $expected)"; return 1; }
+    # The virtual desktop is 1024 x 768 with its taskbar at the bottom: the window's bottom right
+    # corner sits 15 pixels from the right edge, just above the taskbar.
+    local left top right bottom
+    read -r left top right bottom < <(drv rect TFormSiteSurvey | tr -d '\r')
+    e2e_log "site survey window at $left,$top - $right,$bottom"
+    [ "$right" -ge 990 ] && [ "$right" -le 1024 ] && [ "$bottom" -ge 680 ] && [ "$bottom" -le 768 ] ||
+        { e2e_log "not at the bottom right corner"; return 1; }
+    app_logged "Show FormSiteSurvey" || { e2e_log "no tray click logged"; return 1; }
+}
+
+survey_at_144_dpi() {
+    app_stop
+    e2e_reg "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d 144
+    need_survey && e2e_shot site-survey-144dpi
+    local code=$?
+    app_stop
+    e2e_reg "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d 96
+    return $code
+}
+
+# TimerWLCState runs every 2 s; an exchange takes a little more.
+LINK_PERIOD_MS=3000
+
+survey_follows_the_uplink() {
+    need_survey || return 1
+    sim_state '{"router":{"wan_state":1}}'
+    drv expect TFormSiteSurvey LabConnectInternet "Ethernet" $LINK_PERIOD_MS &&
+        drv expect TFormSiteSurvey GroupBoxWireless "Connection Status" 1000 ||
+        { sim_state '{"router":{"wan_state":0}}'; return 1; }
+    e2e_shot site-survey-ethernet
+    sim_state '{"router":{"wan_state":0}}'
+    drv expect TFormSiteSurvey GroupBoxWireless "Wireless Network Connection" $LINK_PERIOD_MS ||
+        return 1
+    # Back on Wi-Fi the window scans again by itself.
+    e2e_poll 30 survey_listed || { e2e_log "the list did not come back"; return 1; }
+    e2e_shot site-survey-wireless-again
+}
+
+# A small program times WM_NULL sent to the window while every request takes 2.9 s; the figure
+# is printed, not judged.
+survey_ui_answers_while_the_router_is_slow() {
+    need_survey || return 1
+    sim_fault '{"kind":"slow","path":"/utilityRequest.cgi","delay_ms":2900,"count":10}' || return 1
+    drv click TFormSiteSurvey btnSiteSurvey || return 1
+    local figure
+    figure=$(drv stall TFormSiteSurvey 20000 | tr -d '\r')
+    sim_admin DELETE /admin/faults >/dev/null
+    [ -n "$figure" ] || return 1
+    echo "$figure" >"$E2E_WORK/ui-stall.txt"
+    e2e_log "site survey UI stall while the router answers in 2.9 s: $figure"
+}
+
+# The list's row (from 0) of a network, or nothing.
+row_of() { survey_rows | cut -f1 | grep -nxF "$1" | cut -d: -f1 | awk '{print $1 - 1}'; }
+marked_connected() { survey_rows | grep -q "^$1	Connected"; }
+
+enter_key() { # key
+    drv clear TFormConnectKey EdtConnectKey &&
+        drv type TFormConnectKey EdtConnectKey "$1" &&
+        drv expect TFormConnectKey EdtConnectKey "$1" 3000 &&
+        drv click TFormConnectKey btnConnectKeyOK
+}
+
+survey_joins_with_the_right_key_after_a_wrong_one() {
+    need_survey || return 1
+    local row
+    row=$(row_of OfficeWpa2)
+    [ -n "$row" ] || { e2e_log "OfficeWpa2 is not listed"; return 1; }
+    drv row TFormSiteSurvey WirelessListView "$row" && sleep 1 &&
+        drv click TFormSiteSurvey btnConnect || return 1
+    drv wait TFormConnectKey 10000 || { e2e_log "no key prompt"; return 1; }
+    e2e_shot key-prompt
+    enter_key "not-the-key" || return 1
+    drv expect TFormConnectKey LabConnectKeyMsg1 "Network Security Key Mismatch" 30000 || return 1
+    e2e_shot key-mismatch
+    enter_key "wpa2-secret" || return 1
+    e2e_poll 30 marked_connected OfficeWpa2 || { e2e_log "not marked connected"; return 1; }
+    drv expect TFormSiteSurvey btnConnect "Disconnect" 5000 || return 1
+    e2e_shot connected
+    drv click TFormSiteSurvey btnConnect || return 1
+    drv expect TFormSiteSurvey LabConnectInternet "Not connected" 15000 || return 1
+    drv expect TFormSiteSurvey btnConnect "Connect" 5000 || return 1
+    ! marked_connected OfficeWpa2 || { e2e_log "still marked connected"; return 1; }
+    e2e_shot disconnected
+}
+
+run_survey_scenarios() {
+    scenario "after the login the site survey window lists the networks at the taskbar corner" \
+        survey_opens_at_the_taskbar_corner
+    scenario "the site survey window at 144 DPI" survey_at_144_dpi
+    scenario "the uplink switched to Ethernet and back shows within one link period" \
+        survey_follows_the_uplink
+    scenario "a wrong key brings the mismatch prompt, the right one connects, Disconnect leaves" \
+        survey_joins_with_the_right_key_after_a_wrong_one
+    scenario "the site survey window answers while the router is slow" \
+        survey_ui_answers_while_the_router_is_slow
+    app_stop
+}
