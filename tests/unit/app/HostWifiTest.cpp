@@ -116,7 +116,9 @@ TEST_F(HostWifiTest, WithoutTheLibraryTheUtilityStillRuns) {
 
 TEST_F(HostWifiTest,
        AConfirmedPrivateNetworkChangeReachesTheComputerAndItsRecordKeepsTheKeyProtected) {
+    size_t profilesBefore = 0;
     EXPECT_EQ(run([&](Pathwise& app) {
+                  profilesBefore = wifi.nativeWifi.setProfileDocuments.size();
                   ui::TFormWirelessSettingEdit& edit = app.forms->wirelessSettingEdit;
                   edit.setCurrentSsid("QX-410ZKP");
                   edit.show();
@@ -141,8 +143,9 @@ TEST_F(HostWifiTest,
     EXPECT_NE(http.requests()[0].url.find("action_mode=set_private&wl_ssid=Home%26Net&wl_hidden=0"
                                           "&wl_auth=2&wl_encrypt=4&wl_key=passphrase1"),
               std::string::npos);
-    ASSERT_EQ(wifi.nativeWifi.setProfileDocuments.size(), 1u);
-    EXPECT_EQ(wifi.nativeWifi.setProfileDocuments[0],
+    // The new network's profile; joining it afterwards may install the same one again.
+    ASSERT_GT(wifi.nativeWifi.setProfileDocuments.size(), profilesBefore);
+    EXPECT_EQ(wifi.nativeWifi.setProfileDocuments.back(),
               hostwifi::CreateNativeWiFiProfile("Home&Net", 32, 0, "passphrase1", 8));
     const auto stored =
         fakes.registry.createKey(platform::RegistryHive::CurrentUser, kSettingsKeyPath)
