@@ -357,7 +357,7 @@ TEST(StateSettingTest, InvalidStatesAreRefusedWholeAndTheOldStateStays) {
 
     const std::string stateFile = ::testing::TempDir() + "routersim_bad_state.json";
     std::ofstream(stateFile) << R"({"router": {"networks": [{"ssid": ""}]}})";
-    EXPECT_THROW(RouterSimProcess({stateFile, "", {}}), std::runtime_error);
+    EXPECT_THROW(RouterSimProcess({stateFile, "", {}, ""}), std::runtime_error);
 }
 
 } // namespace
