@@ -7,6 +7,9 @@
 #include "ui/Languages.h"
 
 namespace {
+// Opened by the Internet picture of the router panel.
+constexpr const char* kMakerSite = "https://www.norvane.com/";
+
 // Japanese, Korean and Thai: their fonts need the script's character set again on show.
 bool needsCharsetAgain(int language) {
     return language == 1041 || language == 1042 || language == 1054;
@@ -147,14 +150,16 @@ std::string SiteSurveyLink::privateSsid() {
 }
 
 std::string SiteSurveyLink::hostWifiSsid() {
-    std::string ssid;
-    if (!app_.hostWifi) return ssid;
-    app_.forms->nativeWifi.connectedSsid(app_.hostNetwork->lists.selected(), ssid);
-    return ssid;
+    // The same query as the private network join: Native Wi-Fi where the system has it, the
+    // NDIS access library before.
+    std::string& current = app_.main->hostState.currentSsid;
+    current.clear();
+    if (app_.hostWifi) app_.hostWifi->join.findCurrentSsid();
+    return current;
 }
 
 void SiteSurveyLink::openMakerSite() {
-    logMissingFeature("maker's web site");
+    app_.environment.hostNet.launcher.shellStart(kMakerSite, std::string(), std::string());
 }
 
 void SiteSurveyLink::closeTrayMenu() {
