@@ -6,6 +6,7 @@
 #include "platform/LocalFile.h"
 #include "platform/Threads.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include <optional>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -334,7 +335,8 @@ std::vector<std::pair<uint64_t, uint64_t>> progressLines(const std::string& err)
 
 TEST_F(CliAgainstSimTest, FirmwareCheckFetchesTheNewerImageAndUploadSendsItWhole) {
     const std::string folder = scratch("firmware");
-    std::system(("rm -rf " + folder + " && mkdir -p " + folder).c_str());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
     const std::vector<std::string> environment = {"LINKDESK_CODE=12345678", "TMPDIR=" + folder};
     const CliRun check =
         cli({"--router", router, "--download-server", router, "firmware-check"}, environment);
@@ -403,11 +405,13 @@ TEST_F(CliAgainstSimTest, FirmwareCheckFetchesTheNewerImageAndUploadSendsItWhole
     EXPECT_EQ(steps.back().first, body.size());
     for (size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i].second, body.size());
-        if (i > 0) EXPECT_GE(steps[i].first, steps[i - 1].first);
+        if (i > 0) {
+            EXPECT_GE(steps[i].first, steps[i - 1].first);
+        }
     }
     const CliRun version = cli({"--router", router, "get_version"}, environment);
     EXPECT_EQ(nlohmann::json::parse(version.out)["firmver"], "3.0.1.0");
-    std::system(("rm -rf " + folder).c_str());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(CliAgainstSimTest, FirmwareUploadRefusesABadImageWithoutSendingIt) {

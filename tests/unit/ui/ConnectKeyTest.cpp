@@ -84,7 +84,9 @@ TEST_F(ConnectKeyTest, ShowingSetsTheMaximumLengthTheChoosersAndTheHeight) {
         }
         EXPECT_EQ(form.LabKeyIndex.visible(), c.keyIndex);
         EXPECT_EQ(form.cbKeyIndex.visible(), c.keyIndex);
-        if (c.keyIndex) EXPECT_EQ(form.cbKeyIndex.text(), "1");
+        if (c.keyIndex) {
+            EXPECT_EQ(form.cbKeyIndex.text(), "1");
+        }
         EXPECT_EQ(form.height(), c.height);
         EXPECT_TRUE(form.EdtConnectKey.showing());
         EXPECT_FALSE(form.PasswordEdtConnectKey.showing());
