@@ -24,7 +24,7 @@ bool AdvancedWindowLink::privateHidden() {
 }
 
 bool AdvancedWindowLink::guestKnown() {
-    return guest_.has_value();
+    return !guestSsid().empty();
 }
 
 void AdvancedWindowLink::fillGuest(const std::optional<channel::GuestNetwork>& guest) {

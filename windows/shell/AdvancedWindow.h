@@ -31,7 +31,7 @@ class AdvancedWindow {
     virtual void showPage(AdvancedPage page) = 0;
     virtual std::string privateSsid() = 0;
     virtual bool privateHidden() = 0;
-    // Whether the guest area holds a network name yet.
+    // Whether the guest area holds a network name yet; a failed read leaves it without one.
     virtual bool guestKnown() = 0;
     // Fills the guest area from a get_guest reply, or with none after a failed read.
     virtual void fillGuest(const std::optional<channel::GuestNetwork>& guest) = 0;

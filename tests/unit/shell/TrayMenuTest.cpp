@@ -21,7 +21,7 @@ class FakeAdvancedWindow : public AdvancedWindow {
     }
     std::string privateSsid() override { return ssid; }
     bool privateHidden() override { return hidden; }
-    bool guestKnown() override { return guest.has_value(); }
+    bool guestKnown() override { return !guestSsid().empty(); }
     void fillGuest(const std::optional<channel::GuestNetwork>& read) override {
         ++guestFills;
         channel::GuestNetwork failed;
