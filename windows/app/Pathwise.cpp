@@ -64,13 +64,12 @@ void Pathwise::applyCharset(int charset) {
 void Pathwise::registerPendingActions() {
     ui::PendingActions& pending = main->pending;
     pending.setHandler(ui::PendingAction::SiteSurvey, [this] { siteSurveyLink.open(); });
-    pending.setHandler(ui::PendingAction::ResetToDefault, [this] {
-        if (forms->mesg.TimerProgress.enabled()) return; // a reset is running already
-        const auto menuCaption =
-            main->controlTexts.text("TFormMain", "MenuResettodefault", ui::TargetKind::Caption);
-        forms->mesg2.setCaption(menuCaption.value_or("Reset to default"));
-        forms->mesg2.showMessage(ui::Msg::Mesg_ResetDefault1, ui::kMessageQuestion, false);
-    });
+    for (ui::PendingAction action :
+         {ui::PendingAction::AdvancedSettings, ui::PendingAction::WirelessSetting,
+          ui::PendingAction::GuestManagement, ui::PendingAction::GuestAccessSetting,
+          ui::PendingAction::MacClone, ui::PendingAction::ResetToDefault,
+          ui::PendingAction::UpgradeFirmware})
+        pending.setHandler(action, [this, action] { trayMenu->carryOut(action); });
 }
 
 int Pathwise::run() {
@@ -89,6 +88,7 @@ int Pathwise::run() {
     if (!main->FormCreate()) return 1;
 
     forms = std::make_unique<Forms>(*this);
+    trayMenu = std::make_unique<TrayMenu>(main->spSkinPopupMenu1, trayMenuLink);
     versionCheck = std::make_unique<UtilityVersionCheck>(
         VersionCheckParts{environment.services.registry, main->catalogue, main->controlTexts,
                           main->spSkinPopupMenu1, versionCheckLink});

@@ -2,6 +2,7 @@
 // The whole utility: its windows, created once in a fixed order, the command channel, and the
 // links between them.
 #include "app/AdministrationLink.h"
+#include "app/AdvancedWindowLink.h"
 #include "app/AppEnvironment.h"
 #include "app/ApproveNoticeLink.h"
 #include "app/ChannelLink.h"
@@ -13,12 +14,14 @@
 #include "app/HostWifi.h"
 #include "app/NoticeLink.h"
 #include "app/SiteSurveyLink.h"
+#include "app/TrayMenuLink.h"
 #include "app/VersionCheckLink.h"
 #include "app/WirelessSettingEditGuestLink.h"
 #include "app/WirelessSettingEditLink.h"
 #include "channel/Channel.h"
 #include "hostwifi/NativeWifi.h"
 #include "shell/FormMain.h"
+#include "shell/TrayMenu.h"
 #include "shell/VersionCheck.h"
 #include "ui/Administration.h"
 #include "ui/AdvancedSettings.h"
@@ -83,9 +86,12 @@ class Pathwise {
     WirelessSettingEditLink wirelessSettingEditLink{*this};
     WirelessSettingEditGuestLink wirelessSettingEditGuestLink{*this};
     GuestApprovalEditLink guestApprovalEditLink{*this};
+    AdvancedWindowLink advancedWindowLink{*this};
+    TrayMenuLink trayMenuLink{*this};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;
     std::unique_ptr<Forms> forms;
+    std::unique_ptr<TrayMenu> trayMenu;
     std::unique_ptr<UtilityVersionCheck> versionCheck;
     std::unique_ptr<ui::GuestNotifications> guestNotifications;
     std::unique_ptr<HostWifi> hostWifi;

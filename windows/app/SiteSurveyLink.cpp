@@ -108,11 +108,16 @@ bool SiteSurveyLink::advancedWindowOpen() {
 }
 
 void SiteSurveyLink::runTrayCommand(ui::TrayCommand command) {
-    if (command == ui::TrayCommand::ConnectPathwise) {
-        logMissingFeature("Connect to Pathwise");
-        return;
+    switch (command) {
+    case ui::TrayCommand::ConnectPathwise:
+        return app_.trayMenu->connectPathwise();
+    case ui::TrayCommand::AdvancedSettings:
+        return app_.trayMenu->run(ui::PendingAction::AdvancedSettings);
+    case ui::TrayCommand::WirelessSetting:
+        return app_.trayMenu->run(ui::PendingAction::WirelessSetting);
+    case ui::TrayCommand::GuestAccessSetting:
+        return app_.trayMenu->run(ui::PendingAction::GuestAccessSetting);
     }
-    logMissingFeature("advanced settings window");
 }
 
 void SiteSurveyLink::openAdvancedPage(ui::AdvancedPage) {

@@ -26,6 +26,14 @@ MenuItem* MenuItem::findByCaption(const std::string& caption) const {
     return nullptr;
 }
 
+MenuItem* MenuItem::findByName(const std::string& name) const {
+    for (MenuItem* child : children_) {
+        if (child->name_ == name) return child;
+        if (MenuItem* below = child->findByName(name)) return below;
+    }
+    return nullptr;
+}
+
 void MenuItem::add(MenuItem& child) {
     insert(count(), child);
 }

@@ -35,6 +35,8 @@ class MenuItem {
     int indexOf(const MenuItem& child) const;
     // The first direct sub-entry with this caption, or null.
     MenuItem* findByCaption(const std::string& caption) const;
+    // The first entry below this one, at any depth, with this name, or null.
+    MenuItem* findByName(const std::string& name) const;
 
     // An entry already in another menu moves here. An index past the end appends.
     void add(MenuItem& child);

@@ -16,6 +16,7 @@ TFormMain::TFormMain(platform::Services& services, ThreadWindows& threadWindows,
       setup_(std::move(setup)), seams_(std::move(seams)) {
     if (!setup_.applyCharset) setup_.applyCharset = [](int) {};
     seams_.fillMissing();
+    spTrayIcon1.setPopupMenu(&spSkinPopupMenu1);
     EdtEncodeSupervisorCode.hide();
     btnEncode.hide();
     NotificationListView.hide();

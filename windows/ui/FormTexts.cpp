@@ -3,6 +3,7 @@
 #include "kit/Edit.h"
 #include "kit/Form.h"
 #include "kit/ListView.h"
+#include "kit/PopupMenu.h"
 #include "ui/KeyTable.h"
 #include "ui/TextSinks.h"
 
@@ -37,6 +38,14 @@ ControlTexts::Setter controlSetter(kit::Control& control, TargetKind kind) {
     return nullptr;
 }
 
+// An entry of one of the form's popup menus, by name.
+kit::MenuItem* findMenuItem(const kit::Form& form, const std::string& name) {
+    for (kit::Control* control : form.controls())
+        if (auto* menu = dynamic_cast<kit::PopupMenu*>(control))
+            if (kit::MenuItem* item = menu->items().findByName(name)) return item;
+    return nullptr;
+}
+
 // False when the target names this form but nothing on it can take the text.
 bool bindTarget(ControlTexts& texts, kit::Form& form, const TextTarget& target) {
     if (target.form != form.className()) return true;
@@ -46,7 +55,13 @@ bool bindTarget(ControlTexts& texts, kit::Form& form, const TextTarget& target) 
         return true;
     }
     kit::Control* control = form.findControl(target.control);
-    if (!control) return false;
+    if (!control) {
+        kit::MenuItem* item = findMenuItem(form, target.control);
+        if (!item || target.kind != TargetKind::Caption) return false;
+        texts.bind(target.form, target.control, target.kind,
+                   [item](const std::string& text) { item->setCaption(text); });
+        return true;
+    }
     auto setter = controlSetter(*control, target.kind);
     if (!setter) return false;
     texts.bind(target.form, target.control, target.kind, std::move(setter));

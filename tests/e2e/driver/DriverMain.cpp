@@ -336,6 +336,34 @@ BOOL CALLBACK printWindow(HWND window, LPARAM) {
     return TRUE;
 }
 
+// The tray icon's callback: the kit's notification message (WM_APP + 1) with the mouse event,
+// posted to the utility's helper windows, as the shell does; the other helper ignores it.
+struct TrayCallback {
+    DWORD process;
+    LPARAM mouseEvent;
+};
+
+BOOL CALLBACK postTrayCallback(HWND window, LPARAM context) {
+    const auto& callback = *reinterpret_cast<const TrayCallback*>(context);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == callback.process && windowClassOf(window) == L"TPUtilWindow")
+        PostMessageW(window, WM_APP + 1, 1, callback.mouseEvent);
+    return TRUE;
+}
+
+int trayCommand(const Args& args) {
+    HWND main = findForm(L"TFormMain");
+    if (!main) {
+        complain(L"no TFormMain");
+        return 1;
+    }
+    TrayCallback callback{0, args[0] == L"right" ? WM_RBUTTONUP : WM_LBUTTONUP};
+    GetWindowThreadProcessId(main, &callback.process);
+    EnumWindows(postTrayCallback, reinterpret_cast<LPARAM>(&callback));
+    return 0;
+}
+
 int windowsCommand(const Args&) {
     EnumWindows(printWindow, 0);
     return 0;
@@ -462,6 +490,7 @@ const std::map<std::wstring, Command>& commands() {
          {1, L"FORM: sends WM_QUERYENDSESSION, prints the answer",
           [](const Args& a) { return sendCommand(a, WM_QUERYENDSESSION); }}},
         {L"close", {1, L"FORM: asks the window to close", closeCommand}},
+        {L"tray", {1, L"left|right: clicks the utility's tray icon", trayCommand}},
         {L"windows", {0, L": prints every top-level window", windowsCommand}},
         {L"adapters", {0, L": prints the network adapters", adaptersCommand}},
         {L"keyaccess", {1, L"KEY: prints the access list of HKLM\\KEY", keyAccessCommand}},

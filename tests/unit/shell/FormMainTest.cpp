@@ -256,8 +256,8 @@ TEST_F(FormMainTest, SiteSurveyMessageActsAsTrayClick) {
 TEST_F(FormMainTest, LeavingTheProgramClosesAnOpenPopupMenu) {
     create();
     ASSERT_TRUE(main->FormCreate());
-    main->spSkinPopupMenu1.popup(10, 10);
-    ASSERT_TRUE(main->spSkinPopupMenu1.isOpen());
+    main->spTrayIcon1.rightClick(10, 10);
+    ASSERT_TRUE(main->spSkinPopupMenu1.isOpen()) << "a right click on the icon opens it";
     intptr_t result = 0;
     main->WndProc(kWmActivateApp, 1, 0, result);
     time.advance(10);
