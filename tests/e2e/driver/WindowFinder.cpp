@@ -58,7 +58,8 @@ std::wstring textOf(HWND window) {
 
 HWND findForm(const std::wstring& className) {
     FormSearch search{className};
-    const size_t mark = className.find(L'#');
+    // "Class#N" is the n-th window of a class; system classes ("#32770") begin with the mark.
+    const size_t mark = className.find(L'#', 1);
     if (mark != std::wstring::npos) {
         search.className = className.substr(0, mark);
         search.nth = std::max(1, _wtoi(className.c_str() + mark + 1));
