@@ -158,7 +158,8 @@ void Form::setModalResult(ModalResult result) {
     if (modal_) backend().wake();
 }
 
-bool Form::keyDown(int key) {
+bool Form::keyDown(int key, ShiftState shift) {
+    keyShift_ = shift;
     if (keyPreview_ && onKeyDown) {
         onKeyDown(key);
         if (key == 0) return true;

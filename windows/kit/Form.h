@@ -3,6 +3,7 @@
 // ...) and holds its controls as members, each constructed with the form and its name. Forms
 // live on the UI thread only.
 #include "kit/Control.h"
+#include "kit/KeyCodes.h"
 #include "kit/ModalResult.h"
 
 #include <functional>
@@ -89,9 +90,12 @@ class Form {
     // With key preview the form's onKeyDown sees keys before the focused control.
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
-    // A key pressed while the form is active (entry point for the backend and tests). True
-    // when the form or the focused control handled (swallowed) it: it must go no further.
-    bool keyDown(int key);
+    // A key pressed while the form is active (entry point for the backend and tests), with the
+    // modifier keys held. True when the form or the focused control handled (swallowed) it: it
+    // must go no further.
+    bool keyDown(int key, ShiftState shift = kShiftNone);
+    // The modifier keys held with the key being handled (for Ctrl+A and the like).
+    ShiftState keyShift() const { return keyShift_; }
 
     Control* focusedControl() const { return focused_; }
     void setFocusedControl(Control* control);
@@ -124,6 +128,7 @@ class Form {
     bool visible_ = false;
     bool modal_ = false;
     bool keyPreview_ = false;
+    ShiftState keyShift_ = kShiftNone;
     bool closeDeferred_ = false;
     bool positioned_ = false;
     bool screenCentre_ = false;

@@ -5,4 +5,11 @@ namespace kit {
 constexpr int kKeyReturn = 13;
 constexpr int kKeyEscape = 27;
 
+// The modifier keys held with a key, as a set of flags.
+using ShiftState = unsigned;
+constexpr ShiftState kShiftNone = 0;
+constexpr ShiftState kShiftShift = 1;
+constexpr ShiftState kShiftCtrl = 2;
+constexpr ShiftState kShiftAlt = 4;
+
 } // namespace kit

@@ -6,9 +6,9 @@
 
 namespace kit::testing {
 
-void pressKey(Form& form, int key) {
-    headless().queueInput([&form, key] {
-        if (form.visible() || &form == mainForm()) form.keyDown(key);
+void pressKey(Form& form, int key, ShiftState shift) {
+    headless().queueInput([&form, key, shift] {
+        if (form.visible() || &form == mainForm()) form.keyDown(key, shift);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "kit/Edit.h"
 #include "kit/EventLoop.h"
 #include "kit/MessageBox.h"
+#include "kit/TestInput.h"
 #include "kit/Timer.h"
 
 #include <string>
@@ -166,6 +167,24 @@ TEST_F(FormTest, KeysGoToTheFormFirstOnlyWithKeyPreview) {
     form.setFocusedControl(nullptr);
     form.keyDown(27);
     EXPECT_EQ(seen, (std::vector<std::string>{"form 27"}));
+}
+
+TEST_F(FormTest, AKeyHandlerSeesTheModifierKeysHeldWithItsKey) {
+    TFormDialog form;
+    form.setKeyPreview(true);
+    std::vector<kit::ShiftState> seen;
+    form.onKeyDown = [&](int& key) {
+        if (key == 'A') seen.push_back(form.keyShift());
+    };
+    form.show();
+    kit::testing::pressKey(form, 'A', kit::kShiftCtrl);
+    kit::testing::pressKey(form, 'A');
+    kit::testing::pressKey(form, 'A', kit::kShiftCtrl | kit::kShiftShift);
+    kit::processMessages();
+    kit::processMessages();
+    kit::processMessages();
+    EXPECT_EQ(seen, (std::vector<kit::ShiftState>{kit::kShiftCtrl, kit::kShiftNone,
+                                                  kit::kShiftCtrl | kit::kShiftShift}));
 }
 
 TEST_F(FormTest, ControlsAndFormsAreFoundByName) {

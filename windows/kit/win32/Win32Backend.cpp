@@ -26,6 +26,14 @@ constexpr UINT_PTR kHeartbeatTimer = 1;
 constexpr UINT kHeartbeatMs = 50;
 constexpr int kFirstControlId = 1000;
 
+ShiftState heldModifiers() {
+    ShiftState shift = kShiftNone;
+    if (GetKeyState(VK_SHIFT) < 0) shift |= kShiftShift;
+    if (GetKeyState(VK_CONTROL) < 0) shift |= kShiftCtrl;
+    if (GetKeyState(VK_MENU) < 0) shift |= kShiftAlt;
+    return shift;
+}
+
 UINT messageBoxFlags(MessageKind kind) {
     UINT flags = MB_TASKMODAL;
     switch (kind.icon) {
@@ -346,7 +354,8 @@ void Win32Backend::processNative() {
         // Typed into a window that has gone meanwhile. The main form is hidden by design and
         // still takes its keys (Escape ends the program).
         if (input && !form->form().visible() && &form->form() != mainForm()) return;
-        if (message.message == WM_KEYDOWN && form->form().keyDown(static_cast<int>(message.wParam)))
+        if (message.message == WM_KEYDOWN &&
+            form->form().keyDown(static_cast<int>(message.wParam), heldModifiers()))
             return; // a key the form handled goes no further
         if (IsDialogMessageW(root, &message)) return;
     }
