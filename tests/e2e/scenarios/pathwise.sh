@@ -80,7 +80,8 @@ right_code_logs_in() {
     enter_code "$E2E_SUPERVISOR_CODE" && drv gone TFormAdministration 20000 || return 1
     APP_STATE=loggedin
     e2e_shot logged-in
-    e2e_requested POST \
+    # The simulator writes its log line once the answer is out: give it a moment.
+    e2e_poll 5 e2e_requested POST \
         "/utilitylogin.cgi?supervisor_code=$(printf %s "$E2E_SUPERVISOR_CODE" | base64)" ||
         { e2e_log "routersim saw no login with the right code"; return 1; }
 }
