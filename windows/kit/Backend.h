@@ -26,9 +26,9 @@ class Backend {
     virtual void formShown(Form&) {}
     virtual void formHidden(Form&) {}
     virtual void formDestroyed(Form&) {}
-    // The outer size in pixels: the bounds when set, else the declared client size at 96 DPI
-    // with the default dialog font (a backend with real windows measures its own).
-    virtual Size formSize(Form& form);
+    // The outer size in pixels, when the backend has real windows to measure; otherwise false
+    // and the form estimates it.
+    virtual bool formSize(Form&, Size&) { return false; }
     virtual void formRaised(Form&) {}
     virtual void modalStarted(Form&) {}
     virtual void controlCreated(Control&) {} // before the derived part is built

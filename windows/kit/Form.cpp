@@ -63,7 +63,13 @@ void Form::setPosition(int left, int top) {
 }
 
 Size Form::measure() {
-    return backend().formSize(*this);
+    Size measured;
+    if (backend().formSize(*this, measured)) return measured;
+    if (width() > 0 && height() > 0) return {width(), height()};
+    // The default dialog font at 96 DPI averages 6 by 13 pixels; the frame adds a caption and
+    // thin borders.
+    const Place& client = declaredClientSize();
+    return {client.width * 6 / 4 + 6, client.height * 13 / 8 + 29};
 }
 
 void Form::bringToFront() {

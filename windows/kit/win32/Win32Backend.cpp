@@ -179,13 +179,14 @@ void Win32Backend::formShown(Form& form) {
     if (Control* focused = form.focusedControl()) focusChanged(form, focused);
 }
 
-Size Win32Backend::formSize(Form& form) {
+bool Win32Backend::formSize(Form& form, Size& size) {
     HWND window = ensureWindow(form).handle();
     createPending();
     layOutChanged();
     RECT outer = {};
     GetWindowRect(window, &outer);
-    return {outer.right - outer.left, outer.bottom - outer.top};
+    size = {outer.right - outer.left, outer.bottom - outer.top};
+    return true;
 }
 
 void Win32Backend::formRaised(Form& form) {

@@ -40,7 +40,7 @@ class Win32Backend : public Backend {
     void formChanged(Form& form) override;
     void formShown(Form& form) override;
     void formHidden(Form& form) override;
-    Size formSize(Form& form) override;
+    bool formSize(Form& form, Size& size) override;
     void formRaised(Form& form) override;
     void formDestroyed(Form& form) override;
     void modalStarted(Form& form) override;
