@@ -13,9 +13,6 @@ std::string number(unsigned value) {
     return std::to_string(value);
 }
 
-bool isWep(uint8_t encrypt) {
-    return encrypt == 1 || encrypt == 2 || encrypt == 6;
-}
 bool isWpa(uint8_t encrypt) {
     return encrypt >= 3 && encrypt <= 5;
 }
@@ -30,7 +27,7 @@ size_t entriesToSend(uint8_t count, size_t capacity) {
 std::string SetPrivateBody(const PrivateNetwork& network) {
     std::string key;
     unsigned keyIndex = 0;
-    if (isWep(network.wl_encrypt)) {
+    if (isWepEncryption(network.wl_encrypt)) {
         key = network.wepKey;
         keyIndex = 1;
     } else if (isWpa(network.wl_encrypt)) {

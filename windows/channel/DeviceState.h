@@ -8,6 +8,11 @@
 
 namespace channel {
 
+// Encryption codes 1 (WEP 64), 2 (WEP 128) and 6 (WEP of either size).
+inline bool isWepEncryption(int encrypt) {
+    return encrypt == 1 || encrypt == 2 || encrypt == 6;
+}
+
 using MacAddress = std::array<uint8_t, 6>;
 
 // Longest text each field holds; longer texts from the router are cut.

@@ -67,7 +67,7 @@ bool parsePrivate(const ItemReader& in, PrivateNetwork& section) {
     in.number(1, "wl_hidden=", section.wl_hidden, 1);
     in.number(2, "wl_auth=", section.wl_auth, 1);
     in.number(3, "wl_encrypt=", section.wl_encrypt, 0);
-    const bool wep = section.wl_encrypt == 1 || section.wl_encrypt == 2 || section.wl_encrypt == 6;
+    const bool wep = isWepEncryption(section.wl_encrypt);
     if (wep)
         in.decoded(4, "wl_key=", section.wepKey, kWepKeyCapacity);
     else

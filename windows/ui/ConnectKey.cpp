@@ -17,10 +17,6 @@ constexpr uint8_t kAuthWpaAuto = 6;
 constexpr uint8_t kEncryptTkip = 3;
 constexpr uint8_t kEncryptAes = 4;
 
-bool isWep(uint8_t encrypt) {
-    return encrypt == kWep64 || encrypt == kWep128 || encrypt == kWepEitherSize;
-}
-
 int maxKeyLength(uint8_t encrypt) {
     if (encrypt == kWep64) return 10;
     if (encrypt == kWep128 || encrypt == kWepEitherSize) return 26;
@@ -56,7 +52,8 @@ bool keyLengthFits(uint8_t encrypt, int length) {
 enum class Chooser { None, WepType, SecurityType };
 
 Chooser chooserFor(const channel::NetworkKey& request) {
-    if (isWep(request.encrypt) && request.auth != kAuthShared && request.auth != kAuthOpen)
+    if (channel::isWepEncryption(request.encrypt) && request.auth != kAuthShared &&
+        request.auth != kAuthOpen)
         return Chooser::WepType;
     if (request.auth == kAuthWpaAuto) return Chooser::SecurityType;
     return Chooser::None;

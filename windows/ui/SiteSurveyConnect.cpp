@@ -21,9 +21,6 @@ bool notJoined(const channel::LinkState& link) {
     return link.wlc_state == kNotJoined && link.wlc_sbstate == kAfterLeavingOrFailing;
 }
 
-bool isWep(int encrypt) {
-    return encrypt == 1 || encrypt == 2 || encrypt == 6;
-}
 } // namespace
 
 std::string TFormSiteSurvey::cell(int row, int column) const {
@@ -59,7 +56,7 @@ void TFormSiteSurvey::btnConnectClick() {
     request.auth = static_cast<uint8_t>(cellNumber(row, ColumnAuth));
     request.encrypt = static_cast<uint8_t>(cellNumber(row, ColumnEncrypt));
     // The index is always set, so a previous connect's never leaks into this one.
-    request.keyIndex = isWep(request.encrypt) ? 1 : 0;
+    request.keyIndex = channel::isWepEncryption(request.encrypt) ? 1 : 0;
     const int storedAuth = cellNumber(row, ColumnpAuth);
     const int storedEncrypt = cellNumber(row, ColumnpEncrypt);
     const size_t network = static_cast<size_t>(WirelessListView.item(row).data);
