@@ -1,19 +1,14 @@
 #include "app/SiteSurveyLink.h"
 
+#include "app/AdvancedPageLink.h"
 #include "app/Pathwise.h"
 #include "shell/DebugLog.h"
 #include "shell/MainFormSeams.h"
 #include "shell/Settings.h"
-#include "ui/Languages.h"
 
 namespace {
 // Opened by the Internet picture of the router panel.
 constexpr const char* kMakerSite = "https://www.norvane.com/";
-
-// Japanese, Korean and Thai: their fonts need the script's character set again on show.
-bool needsCharsetAgain(int language) {
-    return language == 1041 || language == 1042 || language == 1054;
-}
 } // namespace
 
 void SiteSurveyLink::open() {
@@ -69,10 +64,7 @@ void SiteSurveyLink::setPendingAction(ui::PendingAction action) {
 }
 
 void SiteSurveyLink::reapplyLanguageCharset() {
-    const int language = app_.main->currentLanguage;
-    if (!needsCharsetAgain(language)) return;
-    if (const ui::Language* found = ui::languageByNumber(language))
-        app_.forms->siteSurvey.setFontCharset(found->charset);
+    advanced_page::reapplyLanguageCharset(app_, app_.forms->siteSurvey);
 }
 
 void SiteSurveyLink::closeConnectionTrouble() {

@@ -62,12 +62,16 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 
 ; Asks a running utility to close (its hidden main window takes WM_CLOSE, which logs out as a
-; menu Exit would) and waits until its single-instance mutex is gone. Aborts when it stays.
+; menu Exit would) and waits until its single-instance mutex is gone, then until its process has
+; ended, since its files stay in use until then. Aborts when it stays.
 !macro CLOSE_RUNNING_UTILITY un
 Function ${un}CloseRunningUtility
     Push $0
     Push $1
     Push $2
+    Push $3
+    Push $4
+    StrCpy $4 0
     again:
     StrCpy $2 0
     ${Do}
@@ -78,6 +82,10 @@ Function ${un}CloseRunningUtility
         System::Call 'kernel32::CloseHandle(p r0)'
         FindWindow $1 "${MAIN_WINDOW_CLASS}"
         ${If} $1 <> 0
+            ${If} $4 P= 0
+                System::Call 'user32::GetWindowThreadProcessId(p r1, *i .r3)'
+                System::Call 'kernel32::OpenProcess(i 0x00100000, i 0, i r3) p .r4'
+            ${EndIf}
             SendMessage $1 ${WM_CLOSE} 0 0 /TIMEOUT=5000
         ${EndIf}
         Sleep 250
@@ -87,6 +95,12 @@ Function ${un}CloseRunningUtility
     SetErrorLevel 2
     Quit
     closed:
+    ${If} $4 P<> 0
+        System::Call 'kernel32::WaitForSingleObject(p r4, i 20000)'
+        System::Call 'kernel32::CloseHandle(p r4)'
+    ${EndIf}
+    Pop $4
+    Pop $3
     Pop $2
     Pop $1
     Pop $0
