@@ -92,7 +92,7 @@ void NoticeLink::sendPrivateNetworkChange() {
     if (edit.open())
         edit.sendConfirmedChange();
     else
-        logMissingFeature("advanced settings window");
+        app_.forms->advanced.sendHiddenChoiceConfirmed();
 }
 
 bool NoticeLink::privateSsidEditOpen() {
@@ -100,7 +100,7 @@ bool NoticeLink::privateSsidEditOpen() {
 }
 
 void NoticeLink::restoreHideSsidChoice() {
-    logMissingFeature("hide SSID");
+    app_.forms->advanced.restoreHiddenChoice();
 }
 
 void NoticeLink::closeSupervisorCodeDialog() {
