@@ -1,9 +1,8 @@
 #include "ui/MacClonePage.h"
 
+#include "channel/Address.h"
 #include "ui/Mesg2.h"
 #include "ui/SsidKeyFilter.h"
-
-#include <cstdio>
 
 namespace ui {
 
@@ -24,13 +23,6 @@ std::vector<std::string> splitAtColons(const std::string& text) {
             parts.back() += c;
     }
     return parts;
-}
-
-std::string macText(const channel::MacAddress& mac) {
-    char text[18];
-    std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", mac[0], mac[1], mac[2],
-                  mac[3], mac[4], mac[5]);
-    return text;
 }
 } // namespace
 
@@ -102,7 +94,7 @@ void MacClonePage::fill(const std::optional<channel::MacClone>& clone) {
     if (clone && clone->automac_enabled != 1) {
         RBMacManu.setChecked(true);
         EdtMacAddress.setEnabled(true);
-        EdtMacAddress.setText(macText(clone->macs[0]));
+        EdtMacAddress.setText(channel::MacToText(clone->macs[0]));
     } else {
         RBMacAuto.setChecked(true);
         EdtMacAddress.setEnabled(false);
@@ -155,6 +147,8 @@ bool MacClonePage::stageComputerAddresses() {
     }
     channel_.edit([&](channel::DeviceState& state) {
         state.macClone.automac_enabled = 1;
+        // Only addresses of this computer: none left from an earlier manual address.
+        state.macClone.macs = {};
         for (size_t i = 0; i < taken.size() && i < channel::kMacSlots; ++i)
             state.macClone.macs[i] = taken[i];
     });
