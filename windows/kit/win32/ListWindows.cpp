@@ -7,6 +7,7 @@
 #include "platform/win32/WideText.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -233,6 +234,21 @@ void ListViewWindow::infoTip(const NMLVGETINFOTIPW& tip) const {
     const size_t length = std::min(text.size(), static_cast<size_t>(tip.cchTextMax - 1));
     std::copy(text.begin(), text.begin() + length, tip.pszText);
     tip.pszText[length] = L'\0';
+}
+
+// The list's own handling of a press selects, focuses and clicks while it tracks the mouse:
+// the model hears of the press first and knows that what follows comes from it.
+bool ListViewWindow::message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message != WM_LBUTTONDOWN) return false;
+    LVHITTESTINFO hit = {};
+    hit.pt = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const int row =
+        static_cast<int>(SendMessageW(handle(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    const bool onRow = row >= 0 && (hit.flags & LVHT_ONITEM) && !(hit.flags & LVHT_ONITEMSTATEICON);
+    list_.mousePressBegan(onRow ? row : -1);
+    result = callOriginal(message, wParam, lParam);
+    list_.mousePressEnded();
+    return true;
 }
 
 LRESULT ListViewWindow::notify(const NMHDR& header) {
