@@ -1,26 +1,17 @@
 // The guest pages of the advanced window, headless, against routersim over real HTTP: what
 // they show is the router's, and what they change stays changed on the router.
 #include "SimAdmin.h"
-#include "channel/Channel.h"
+#include "SimChannel.h"
 #include "kit/EventLoop.h"
 #include "kit/Form.h"
 #include "kit/HeadlessBackend.h"
 #include "kit/PageControl.h"
-#include "platform/http/SystemHttp.h"
 #include "ui/GuestAccessPage.h"
 #include "ui/GuestManagementPage.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class Host : public channel::ChannelHost {
-  public:
-    bool closing() const override { return false; }
-    std::string currentDHCPServer() const override { return "192.168.8.1"; }
-    channel::PausedTimers pauseTimers() override { return {}; }
-    void resumeTimers(const channel::PausedTimers&) override {}
-};
 
 // Every page asks the same of the utility; here nobody answers but the notices.
 template <class PageHost> class QuietHost : public PageHost {
@@ -55,10 +46,7 @@ class ManagementHost : public QuietHost<ui::GuestManagementPageHost> {
 class GuestPagesAgainstSimTest : public ::testing::Test {
   protected:
     GuestPagesAgainstSimTest() : admin(sim) {
-        channel::ChannelSetup setup;
-        setup.routerHost = "127.0.0.1:" + std::to_string(sim.port());
-        setup.httpClients = platform::systemHttpClients();
-        channel = std::make_unique<channel::Channel>(host, setup);
+        channel = simChannel(host, sim);
         access = std::make_unique<ui::GuestAccessPage>(form, accessSheet, *channel, catalogue,
                                                        accessHost, flags);
         management = std::make_unique<ui::GuestManagementPage>(form, managementSheet, *channel,
@@ -83,7 +71,7 @@ class GuestPagesAgainstSimTest : public ::testing::Test {
 
     RouterSimProcess sim;
     SimAdmin admin;
-    Host host;
+    SimChannelHost host;
     ui::MessageCatalogue catalogue;
     ui::AdvancedFlags flags;
     AccessHost accessHost;

@@ -1,7 +1,6 @@
 #include "ui/GuestAccessPage.h"
-#include "ChannelFixture.h"
+#include "AdvancedPageFixture.h"
 #include "FakeAdvancedPageHost.h"
-#include "kit/EventLoop.h"
 #include "kit/TestInput.h"
 #include "ui/Mesg2.h"
 
@@ -20,11 +19,6 @@ class FakeGuestAccessHost : public FakeAdvancedPageHost<GuestAccessPageHost> {
     void editGuestName(const std::string& name) override { record("edit name " + name); }
 };
 
-std::string actionOf(const platform::HttpRequest& request) {
-    const size_t at = request.url.find("action_mode=") + 12;
-    return request.url.substr(at, request.url.find('&', at) - at);
-}
-
 // The router's guest access settings; the commands named in `failing` answer an error.
 struct GuestAccessRouter {
     std::string popupEnabled = "1";
@@ -32,7 +26,7 @@ struct GuestAccessRouter {
     std::set<std::string> failing;
 
     platform::HttpResponse answer(const platform::HttpRequest& request) {
-        const std::string action = actionOf(request);
+        const std::string action = requestParam(request.url, "action_mode");
         if (failing.count(action)) return ScriptedHttp::status(500, "Error");
         if (action == "get_guest")
             return ScriptedHttp::ok("wl_ssid=Visitors wl_hidden=1 wl_enabled=1");
@@ -43,9 +37,11 @@ struct GuestAccessRouter {
     }
 };
 
-class GuestAccessPageTest : public ChannelTest {
+class GuestAccessPageTest : public AdvancedPageTest {
   protected:
-    GuestAccessPageTest() : page(form, sheet, channel, catalogue, pageHost, flags) {
+    GuestAccessPageTest()
+        : AdvancedPageTest("TabSheetGuestApproval"),
+          page(form, sheet, channel, catalogue, pageHost, flags) {
         http.setHandler([this](const platform::HttpRequest& request) {
             platform::ScopedLock hold(routerLock);
             return router.answer(request);
@@ -61,30 +57,7 @@ class GuestAccessPageTest : public ChannelTest {
         platform::ScopedLock hold(routerLock);
         router.failing.insert(action);
     }
-    // Lets the page's worker run, through the channel's cool-down after a failure.
-    void settle() {
-        kit::waitForWorkers();
-        time.advance(5000);
-        kit::waitForWorkers();
-    }
-    void showPage() {
-        pages.setActivePage(&other);
-        pages.setActivePage(&sheet);
-        settle();
-    }
-    int sent(const std::string& action) {
-        int count = 0;
-        for (const platform::HttpRequest& request : http.requests())
-            if (actionOf(request) == action) ++count;
-        return count;
-    }
 
-    kit::Form form{"TFormAdvanced"};
-    kit::PageControl pages{form, "PageControlAdvanced"};
-    kit::TabSheet other{form, "TabSheetWirelessSetting", pages};
-    kit::TabSheet sheet{form, "TabSheetGuestApproval", pages};
-    MessageCatalogue catalogue;
-    AdvancedFlags flags;
     FakeGuestAccessHost pageHost;
     platform::Lock routerLock;
     GuestAccessRouter router;

@@ -1,7 +1,6 @@
 #include "ui/GuestManagementPage.h"
-#include "ChannelFixture.h"
+#include "AdvancedPageFixture.h"
 #include "FakeAdvancedPageHost.h"
-#include "kit/EventLoop.h"
 #include "ui/Mesg2.h"
 
 #include <algorithm>
@@ -17,13 +16,6 @@ class FakeGuestManagementHost : public FakeAdvancedPageHost<GuestManagementPageH
     void clearOpenedOnGuestManagement() override { record("opened on Guest Management cleared"); }
 };
 
-std::string param(const std::string& url, const std::string& name) {
-    const size_t at = url.find(name + "=");
-    if (at == std::string::npos) return {};
-    const size_t start = at + name.size() + 1;
-    return url.substr(start, url.find('&', start) - start);
-}
-
 // A router that keeps its guests between requests: set_usercontrol moves (1 approve, 2 block)
 // or deletes (3) them.
 struct GuestListRouter {
@@ -37,7 +29,7 @@ struct GuestListRouter {
     int setsBeforeFailing = -1; // -1: every set is taken
 
     platform::HttpResponse answer(const platform::HttpRequest& request) {
-        const std::string action = param(request.url, "action_mode");
+        const std::string action = requestParam(request.url, "action_mode");
         if (action == "get_usercontrol") {
             if (failReads) return ScriptedHttp::status(500, "Error");
             std::string body;
@@ -48,9 +40,9 @@ struct GuestListRouter {
         if (action != "set_usercontrol") return ScriptedHttp::ok("");
         if (setsBeforeFailing == 0) return ScriptedHttp::status(500, "Error");
         if (setsBeforeFailing > 0) --setsBeforeFailing;
-        const int count = std::stoi(param(request.url, "usercontrol_count"));
+        const int count = std::stoi(requestParam(request.url, "usercontrol_count"));
         for (int i = 1; i <= count; ++i) {
-            const std::string entry = param(request.url, "usercontrol" + std::to_string(i));
+            const std::string entry = requestParam(request.url, "usercontrol" + std::to_string(i));
             const std::string mac = entry.substr(0, entry.find(','));
             const int code = std::stoi(entry.substr(entry.find(',') + 1));
             const auto found = std::find_if(guests.begin(), guests.end(),
@@ -65,9 +57,11 @@ struct GuestListRouter {
     }
 };
 
-class GuestManagementPageTest : public ChannelTest {
+class GuestManagementPageTest : public AdvancedPageTest {
   protected:
-    GuestManagementPageTest() : page(form, sheet, channel, catalogue, pageHost, flags) {
+    GuestManagementPageTest()
+        : AdvancedPageTest("TabSheetUserControl"),
+          page(form, sheet, channel, catalogue, pageHost, flags) {
         http.setHandler([this](const platform::HttpRequest& request) {
             platform::ScopedLock hold(routerLock);
             return router.answer(request);
@@ -80,28 +74,11 @@ class GuestManagementPageTest : public ChannelTest {
     }
     ~GuestManagementPageTest() override { kit::waitForWorkers(); }
 
-    // Lets the page's worker run, through the channel's cool-down after a failure.
-    void settle() {
-        kit::waitForWorkers();
-        time.advance(5000);
-        kit::waitForWorkers();
-    }
-    void showPage() {
-        pages.setActivePage(&other);
-        pages.setActivePage(&sheet);
-        settle();
-    }
-    int sent(const std::string& action) {
-        int count = 0;
-        for (const platform::HttpRequest& request : http.requests())
-            if (param(request.url, "action_mode") == action) ++count;
-        return count;
-    }
     std::vector<int> batchSizes() {
         std::vector<int> sizes;
         for (const platform::HttpRequest& request : http.requests())
-            if (param(request.url, "action_mode") == "set_usercontrol")
-                sizes.push_back(std::stoi(param(request.url, "usercontrol_count")));
+            if (requestParam(request.url, "action_mode") == "set_usercontrol")
+                sizes.push_back(std::stoi(requestParam(request.url, "usercontrol_count")));
         return sizes;
     }
     static std::vector<std::string> captions(const kit::ListView& list) {
@@ -125,12 +102,6 @@ class GuestManagementPageTest : public ChannelTest {
         }
     }
 
-    kit::Form form{"TFormAdvanced"};
-    kit::PageControl pages{form, "PageControlAdvanced"};
-    kit::TabSheet other{form, "TabSheetWirelessSetting", pages};
-    kit::TabSheet sheet{form, "TabSheetUserControl", pages};
-    MessageCatalogue catalogue;
-    AdvancedFlags flags;
     FakeGuestManagementHost pageHost;
     platform::Lock routerLock;
     GuestListRouter router;
