@@ -263,6 +263,10 @@ LRESULT ListViewWindow::notify(const NMHDR& header) {
         const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
         if (!(change.uChanged & LVIF_STATE) || change.iItem < 0 || change.iItem >= list_.count())
             break;
+        // The keyboard moves the focus: the model follows before it hears of the selection.
+        if ((change.uNewState & ~change.uOldState & LVIS_FOCUSED) &&
+            list_.itemFocused() != change.iItem)
+            list_.setItemFocused(change.iItem);
         bool selected = (change.uNewState & LVIS_SELECTED) != 0;
         if (selected != ((change.uOldState & LVIS_SELECTED) != 0) &&
             selected != list_.isSelected(change.iItem))
