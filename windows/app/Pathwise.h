@@ -8,7 +8,9 @@
 #include "app/ApproveNoticeLink.h"
 #include "app/ChannelLink.h"
 #include "app/ConnectKeyLink.h"
+#include "app/GuestAccessPageLink.h"
 #include "app/GuestApprovalEditLink.h"
+#include "app/GuestManagementPageLink.h"
 #include "app/HostCommandsLink.h"
 #include "app/HostNetLink.h"
 #include "app/HostNetwork.h"
@@ -89,6 +91,8 @@ class Pathwise {
     GuestApprovalEditLink guestApprovalEditLink{*this};
     AdvancedWindowLink advancedWindowLink{*this};
     AdvancedLink advancedLink{*this};
+    GuestAccessPageLink guestAccessPageLink{*this};
+    GuestManagementPageLink guestManagementPageLink{*this};
     TrayMenuLink trayMenuLink{*this};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;

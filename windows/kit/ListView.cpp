@@ -187,4 +187,16 @@ void ListView::toggleCheck(int index) {
     if (onItemChecked) onItemChecked(index);
 }
 
+void ListView::pressItem(int index) {
+    if (!enabled()) return;
+    mousePressBegan(index);
+    clickItem(index);
+    mousePressEnded();
+}
+
+void ListView::mousePressBegan(int index) {
+    mousePressing_ = true;
+    if (onMouseDown) onMouseDown(index < count() ? index : -1);
+}
+
 } // namespace kit

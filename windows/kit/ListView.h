@@ -110,12 +110,20 @@ class ListView : public Control {
     void clickItem(int index);
     void dblClickItem(int index);
     void toggleCheck(int index);
+    // A mouse press on a row (-1: elsewhere, or on a tick box) that then clicks it.
+    void pressItem(int index);
+    // The backend's side of a press: onMouseDown runs before the press selects anything, and
+    // mousePressing() is true until the press has been handled.
+    void mousePressBegan(int index);
+    void mousePressEnded() { mousePressing_ = false; }
+    bool mousePressing() const { return mousePressing_; }
 
     std::function<void(int index, bool selected)> onSelectItem;
     std::function<void()> onDblClick;
     // The tip shown while the mouse rests on a row; empty shows none.
     std::function<std::string(int index)> onInfoTip;
     std::function<void(int index)> onItemChecked;
+    std::function<void(int index)> onMouseDown;
 
   private:
     struct Row {
@@ -131,6 +139,7 @@ class ListView : public Control {
     bool multiSelect_ = false;
     int itemFocused_ = -1;
     int updateDepth_ = 0;
+    bool mousePressing_ = false;
     // The widest change held back by the batch: Rows or Columns, or UpdateBegun for none.
     ListChange::Kind held_ = ListChange::UpdateBegun;
 };

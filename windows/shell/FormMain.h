@@ -72,6 +72,9 @@ class TFormMain : public kit::Form {
 
     OsState os;
     bool closing = false;
+    // The tray menu opened the advanced window on Guest Management and the page has not been
+    // left since: a guest decided on in the approval notice refreshes the page at once.
+    bool openedOnGuestManagement = false;
     uint32_t siteSurveyMessageId = 0;
     // The host role and identity, and the device flags the notices share.
     hostnet::HostState hostState;

@@ -11,6 +11,10 @@ class SimAdmin {
     explicit SimAdmin(const RouterSimProcess& sim) : client_(sim.host(), sim.port()) {}
 
     void fault(const nlohmann::json& rule) { post("/admin/fault", rule); }
+    nlohmann::json state() {
+        const auto result = client_.Get("/admin/state");
+        return result ? nlohmann::json::parse(result->body) : nlohmann::json::object();
+    }
     void advanceClock(int seconds) { post("/admin/clock", {{"advance_seconds", seconds}}); }
     nlohmann::json requests() {
         const auto result = client_.Get("/admin/requests");

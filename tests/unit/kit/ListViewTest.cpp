@@ -106,6 +106,24 @@ TEST_F(ListViewTest, DoubleClickSelectsTheRowFirst) {
     EXPECT_EQ(list.selectedIndex(), 1);
 }
 
+TEST_F(ListViewTest, AMousePressIsHeardBeforeTheSelectionItCausesAndEndsAfterIt) {
+    list.onMouseDown = [this](int index) {
+        events.push_back("press " + std::to_string(index) + " focus " +
+                         std::to_string(list.itemFocused()));
+    };
+    list.onSelectItem = [this](int index, bool selected) {
+        events.push_back(std::to_string(index) + (selected ? "+" : "-") +
+                         (list.mousePressing() ? " pressing" : ""));
+    };
+    list.clickItem(0);
+    list.pressItem(2);
+    list.pressItem(9); // below the last row
+    EXPECT_FALSE(list.mousePressing());
+    list.setSelected(1, true);
+    EXPECT_EQ(events, (std::vector<std::string>{"0+", "press 2 focus 0", "0- pressing",
+                                                "2+ pressing", "press -1 focus 2", "2-", "1+"}));
+}
+
 // Plays a window that takes only the part each change names, so that a wrong row, column or
 // kind leaves it showing something else than the model.
 class ListMirror : public kit::HeadlessBackend {

@@ -7,6 +7,7 @@
 #include "platform/win32/WideText.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -235,6 +236,21 @@ void ListViewWindow::infoTip(const NMLVGETINFOTIPW& tip) const {
     tip.pszText[length] = L'\0';
 }
 
+// The list's own handling of a press selects, focuses and clicks while it tracks the mouse:
+// the model hears of the press first and knows that what follows comes from it.
+bool ListViewWindow::message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message != WM_LBUTTONDOWN) return false;
+    LVHITTESTINFO hit = {};
+    hit.pt = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const int row =
+        static_cast<int>(SendMessageW(handle(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    const bool onRow = row >= 0 && (hit.flags & LVHT_ONITEM) && !(hit.flags & LVHT_ONITEMSTATEICON);
+    list_.mousePressBegan(onRow ? row : -1);
+    result = callOriginal(message, wParam, lParam);
+    list_.mousePressEnded();
+    return true;
+}
+
 LRESULT ListViewWindow::notify(const NMHDR& header) {
     if (header.code == NM_CUSTOMDRAW)
         return customDraw(reinterpret_cast<const NMLVCUSTOMDRAW&>(header));
@@ -247,6 +263,10 @@ LRESULT ListViewWindow::notify(const NMHDR& header) {
         const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
         if (!(change.uChanged & LVIF_STATE) || change.iItem < 0 || change.iItem >= list_.count())
             break;
+        // The keyboard moves the focus: the model follows before it hears of the selection.
+        if ((change.uNewState & ~change.uOldState & LVIS_FOCUSED) &&
+            list_.itemFocused() != change.iItem)
+            list_.setItemFocused(change.iItem);
         bool selected = (change.uNewState & LVIS_SELECTED) != 0;
         if (selected != ((change.uOldState & LVIS_SELECTED) != 0) &&
             selected != list_.isSelected(change.iItem))

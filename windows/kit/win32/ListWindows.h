@@ -49,6 +49,7 @@ class ListViewWindow : public ControlWindow {
     DWORD extendedStyle() const override { return WS_EX_CLIENTEDGE; }
     bool captionIsText() const override { return false; }
     void applyKind() override;
+    bool message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     void applyAll();
