@@ -16,6 +16,8 @@
 #include "app/SiteSurveyLink.h"
 #include "app/TrayMenuLink.h"
 #include "app/VersionCheckLink.h"
+#include "app/WirelessProfileEditLink.h"
+#include "app/WirelessProfilePageLink.h"
 #include "app/WirelessSettingEditGuestLink.h"
 #include "app/WirelessSettingEditLink.h"
 #include "channel/Channel.h"
@@ -87,6 +89,8 @@ class Pathwise {
     WirelessSettingEditGuestLink wirelessSettingEditGuestLink{*this};
     GuestApprovalEditLink guestApprovalEditLink{*this};
     AdvancedWindowLink advancedWindowLink{*this};
+    WirelessProfilePageLink wirelessProfilePageLink{*this};
+    WirelessProfileEditLink wirelessProfileEditLink{*this};
     TrayMenuLink trayMenuLink{*this};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;
