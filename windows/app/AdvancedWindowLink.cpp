@@ -1,26 +1,34 @@
 #include "app/AdvancedWindowLink.h"
 
 #include "app/Pathwise.h"
-#include "shell/MainFormSeams.h"
-
-namespace {
-constexpr char kMissingWindow[] = "advanced settings window";
-}
 
 void AdvancedWindowLink::showCentred() {
-    logMissingFeature(kMissingWindow);
+    ui::TFormAdvanced& advanced = app_.forms->advanced;
+    advanced.setScreenCentre(true);
+    advanced.showPage(advanced.TabSheetWirelessSetting);
 }
 
-void AdvancedWindowLink::showPage(AdvancedPage) {
-    logMissingFeature(kMissingWindow);
+void AdvancedWindowLink::showPage(AdvancedPage page) {
+    ui::TFormAdvanced& advanced = app_.forms->advanced;
+    switch (page) {
+    case AdvancedPage::WirelessSetting:
+        return advanced.showPage(advanced.TabSheetWirelessSetting);
+    case AdvancedPage::GuestManagement:
+        return advanced.showPage(advanced.TabSheetUserControl);
+    case AdvancedPage::GuestAccessSetting:
+        return advanced.showPage(advanced.TabSheetGuestApproval);
+    case AdvancedPage::MacClone:
+        advanced.macClonePage.chooseAutomatic();
+        return advanced.showPage(advanced.TabSheetMacClone);
+    }
 }
 
 std::string AdvancedWindowLink::privateSsid() {
-    return app_.siteSurveyLink.privateSsid();
+    return app_.forms->advanced.privateSsid();
 }
 
 bool AdvancedWindowLink::privateHidden() {
-    return false;
+    return app_.forms->advanced.privateHidden();
 }
 
 bool AdvancedWindowLink::guestKnown() {
@@ -28,28 +36,36 @@ bool AdvancedWindowLink::guestKnown() {
 }
 
 void AdvancedWindowLink::fillGuest(const std::optional<channel::GuestNetwork>& guest) {
-    // A failed read leaves the name empty and the guest network enabled.
-    channel::GuestNetwork filled;
-    filled.wl_enabled = 1;
-    guest_ = guest.value_or(filled);
+    app_.forms->advanced.fillGuest(guest);
 }
 
 std::string AdvancedWindowLink::guestSsid() {
-    return guest_ ? guest_->wl_ssid : std::string();
+    return app_.forms->advanced.guestSsid();
 }
 
 bool AdvancedWindowLink::guestHidden() {
-    return guest_ && guest_->wl_hidden != 0;
+    return app_.forms->advanced.guestHidden();
 }
 
 std::optional<bool> AdvancedWindowLink::radioOn() {
-    return radioOn_;
+    return app_.forms->advanced.radioOn();
 }
 
 void AdvancedWindowLink::storeRadio(bool on) {
-    radioOn_ = on;
+    app_.forms->advanced.storeRadio(on);
 }
 
-void AdvancedWindowLink::choose(AdvancedChoice) {
-    logMissingFeature(kMissingWindow);
+void AdvancedWindowLink::choose(AdvancedChoice choice) {
+    ui::TFormAdvanced& advanced = app_.forms->advanced;
+    kit::RadioButton* const buttons[] = {
+        &advanced.RBHidePrivateSSIDEnable,
+        &advanced.RBHidePrivateSSIDDisable,
+        &advanced.RBHideGuestSSIDEnable,
+        &advanced.RBHideGuestSSIDDisable,
+        &advanced.RBGuestSSIDEnable,
+        &advanced.RBGuestSSIDDisable,
+        &advanced.RBRadioOn,
+        &advanced.RBRadioOff,
+    };
+    buttons[static_cast<int>(choice)]->setChecked(true);
 }

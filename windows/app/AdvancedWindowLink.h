@@ -1,7 +1,5 @@
 #pragma once
-// The tray menu's way to the advanced settings window. Until that window is built, showing it
-// and its choices only say so in the log; the guest network and wireless signal state the menu
-// hands over are kept so the menu's captions and checks follow them.
+// The tray menu's way to the advanced settings window.
 #include "shell/AdvancedWindow.h"
 
 class Pathwise;
@@ -24,6 +22,4 @@ class AdvancedWindowLink : public AdvancedWindow {
 
   private:
     Pathwise& app_;
-    std::optional<channel::GuestNetwork> guest_;
-    std::optional<bool> radioOn_;
 };

@@ -1,6 +1,7 @@
 #include "app/HostNetLink.h"
 
 #include "app/Pathwise.h"
+#include "kit/EventLoop.h"
 #include "shell/MainFormSeams.h"
 
 void HostNetLink::closeAdvancedWindow() {
@@ -42,11 +43,13 @@ void HostNetLink::runVersionCheck() {
 }
 
 bool HostNetLink::advancedBusy() {
-    return false;
+    return app_.forms->advanced.busy();
 }
 
+// The reply is in the device state; the window takes it on the UI thread.
 void HostNetLink::copyPrivateToAdvanced(const hostnet::PrivateNetwork&) {
-    logMissingFeature("advanced settings window");
+    const channel::PrivateNetwork network = app_.channel->snapshot().privateNetwork;
+    kit::post([this, network] { app_.forms->advanced.privateNetworkChanged(network); });
 }
 
 void HostNetLink::addWirelessProfile(const hostnet::HostProfile& profile) {

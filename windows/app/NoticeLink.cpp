@@ -29,12 +29,14 @@ bool NoticeLink::guestPromptOn() {
     return app_.forms && app_.forms->siteSurvey.RBPopupOn.checked();
 }
 
-void NoticeLink::setPopupEnabled(bool) {
-    logMissingFeature("guest approval prompt");
+void NoticeLink::setPopupEnabled(bool enabled) {
+    app_.channel->edit([enabled](channel::DeviceState& state) { state.popup_enabled = enabled; });
 }
 
-void NoticeLink::setSettingsWindowsEnabled(bool) {
-    logMissingFeature("advanced settings window");
+// While a change is sent, nothing else on the pages can start another.
+void NoticeLink::setSettingsWindowsEnabled(bool enabled) {
+    app_.forms->advanced.PageControlAdvanced.setEnabled(enabled);
+    app_.forms->siteSurvey.GroupBoxGuestSSID.setEnabled(enabled);
 }
 
 void NoticeLink::showUploadedFirmwareVersion() {
@@ -92,7 +94,7 @@ void NoticeLink::sendPrivateNetworkChange() {
     if (edit.open())
         edit.sendConfirmedChange();
     else
-        logMissingFeature("advanced settings window");
+        app_.forms->advanced.sendHiddenChoiceConfirmed();
 }
 
 bool NoticeLink::privateSsidEditOpen() {
@@ -100,7 +102,7 @@ bool NoticeLink::privateSsidEditOpen() {
 }
 
 void NoticeLink::restoreHideSsidChoice() {
-    logMissingFeature("hide SSID");
+    app_.forms->advanced.restoreHiddenChoice();
 }
 
 void NoticeLink::closeSupervisorCodeDialog() {

@@ -10,7 +10,8 @@
 #include "ui/FormTexts.h"
 
 Pathwise::Forms::Forms(Pathwise& app)
-    : wirelessSettingEdit(*app.channel, app.wirelessSettingEditLink),
+    : advanced(*app.channel, app.main->catalogue, app.advancedLink),
+      wirelessSettingEdit(*app.channel, app.wirelessSettingEditLink),
       wirelessSettingEditGuest(*app.channel, app.wirelessSettingEditGuestLink),
       siteSurvey(*app.channel, app.main->catalogue, app.siteSurveyLink),
       mesg(app.main->catalogue, app.main->hostState, app.main->pending, app.noticeLink),

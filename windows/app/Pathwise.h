@@ -2,6 +2,7 @@
 // The whole utility: its windows, created once in a fixed order, the command channel, and the
 // links between them.
 #include "app/AdministrationLink.h"
+#include "app/AdvancedLink.h"
 #include "app/AdvancedWindowLink.h"
 #include "app/AppEnvironment.h"
 #include "app/ApproveNoticeLink.h"
@@ -26,7 +27,7 @@
 #include "shell/TrayMenu.h"
 #include "shell/VersionCheck.h"
 #include "ui/Administration.h"
-#include "ui/AdvancedSettings.h"
+#include "ui/Advanced.h"
 #include "ui/ApproveNotice.h"
 #include "ui/ConnectKey.h"
 #include "ui/Connecting.h"
@@ -91,6 +92,7 @@ class Pathwise {
     AdvancedWindowLink advancedWindowLink{*this};
     WirelessProfilePageLink wirelessProfilePageLink{*this};
     WirelessProfileEditLink wirelessProfileEditLink{*this};
+    AdvancedLink advancedLink{*this};
     TrayMenuLink trayMenuLink{*this};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;

@@ -112,28 +112,32 @@ void SiteSurveyLink::runTrayCommand(ui::TrayCommand command) {
     }
 }
 
-void SiteSurveyLink::openAdvancedPage(ui::AdvancedPage) {
-    logMissingFeature("advanced settings window");
+void SiteSurveyLink::openAdvancedPage(ui::AdvancedPage page) {
+    ui::TFormAdvanced& advanced = app_.forms->advanced;
+    switch (page) {
+    case ui::AdvancedPage::Mode:
+        return advanced.showPage(advanced.TabSheetMode);
+    case ui::AdvancedPage::Administration:
+        return advanced.showPage(advanced.TabSheetAdministration);
+    case ui::AdvancedPage::WirelessProfile:
+        return advanced.showPage(advanced.TabSheetWirelessProfile);
+    }
 }
 
 uint32_t SiteSurveyLink::advancedModeCopy(uint32_t lastSwBridge) {
-    if (!modeTaken_) {
-        mode_ = lastSwBridge;
-        modeTaken_ = true;
-    }
-    return mode_;
+    return app_.forms->advanced.operationModeCopy(lastSwBridge);
 }
 
-void SiteSurveyLink::matchAdvancedPages(ui::Uplink, bool) {
-    logMissingFeature("advanced settings window");
+void SiteSurveyLink::matchAdvancedPages(ui::Uplink uplink, bool usb) {
+    app_.forms->advanced.matchUplink(uplink, usb);
 }
 
-void SiteSurveyLink::saveGuestRecord(const channel::GuestNetwork&) {
-    logMissingFeature("advanced settings window");
+void SiteSurveyLink::saveGuestRecord(const channel::GuestNetwork& guest) {
+    app_.forms->advanced.saveGuestRecord(guest);
 }
 
-void SiteSurveyLink::copyGuestChoice(bool, const std::string&) {
-    logMissingFeature("advanced settings window");
+void SiteSurveyLink::copyGuestChoice(bool enabled, const std::string& message) {
+    app_.forms->advanced.copyGuestChoice(enabled, message);
 }
 
 void SiteSurveyLink::markProfilesStale() {
@@ -141,7 +145,8 @@ void SiteSurveyLink::markProfilesStale() {
 }
 
 std::string SiteSurveyLink::privateSsid() {
-    std::string ssid;
+    std::string ssid = app_.forms->advanced.privateSsid();
+    if (!ssid.empty()) return ssid;
     readSetting(platform::RegistryHive::CurrentUser, "PSSID", ssid);
     return ssid;
 }

@@ -65,7 +65,4 @@ class SiteSurveyLink : public ui::SiteSurveyHost {
     bool readSetting(platform::RegistryHive hive, const char* name, std::string& value);
 
     Pathwise& app_;
-    // Stands in for the advanced window's copy of the operation mode until that window exists.
-    bool modeTaken_ = false;
-    uint32_t mode_ = 0;
 };

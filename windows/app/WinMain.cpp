@@ -38,7 +38,8 @@ std::string languageFileBesideProgram() {
     return utf8;
 }
 
-// The site survey window's pictures by control and image index; 0 when it has none.
+// The pictures the program carries (the site survey window's and the Mode page's), by control
+// and image index; 0 when it has none.
 int surveyPicture(const std::string& name, int index) {
     if (name == "WirelessListView")
         return index >= 0 && index < 10 ? PATHWISE_SIGNAL_FIRST + index : 0;
@@ -50,6 +51,13 @@ int surveyPicture(const std::string& name, int index) {
     if (name == "spPngImageEarth") return PATHWISE_PICTURE_EARTH;
     if (name == "spPngImageGrayEarth") return PATHWISE_PICTURE_EARTH_GREY;
     if (name == "ImageEth_USB" || name == "ImageEth_Wireless") return PATHWISE_PICTURE_ETHERNET;
+    static const char* const kModePictures[] = {
+        "ImageEthRouterOn",       "ImageEthRouterOff",       "ImageEthAdapterOn",
+        "ImageEthAdapterOff",     "ImageWirelessHotspotOn",  "ImageWirelessHotspotOff",
+        "ImageWirelessAdapterOn", "ImageWirelessAdapterOff",
+    };
+    for (int i = 0; i < 8; ++i)
+        if (name == kModePictures[i]) return PATHWISE_PICTURE_MODE_FIRST + i;
     return 0;
 }
 

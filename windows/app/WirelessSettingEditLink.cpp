@@ -10,8 +10,7 @@ bool WirelessSettingEditLink::routerOnUsb() {
 }
 
 bool WirelessSettingEditLink::privateHidden() {
-    // The device state keeps the private network as last read or set.
-    return app_.channel->snapshot().privateNetwork.wl_hidden == 1;
+    return app_.forms->advanced.privateHidden();
 }
 
 void WirelessSettingEditLink::askToContinueDisconnecting() {
@@ -23,6 +22,5 @@ void WirelessSettingEditLink::privateNetworkChanged(const channel::PrivateNetwor
     app_.hostWifi->profiles.AddWirelessProfile(profile.ssid, profile.key, profile.keyIndex,
                                                profile.cipherCode, profile.authCode);
     app_.hostWifi->record.record(profile);
-    // The private snapshot and the labels of the Wireless Setting page.
-    logMissingFeature("advanced settings window");
+    app_.forms->advanced.privateNetworkChanged(network);
 }

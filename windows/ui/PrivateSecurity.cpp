@@ -106,4 +106,61 @@ channel::PrivateNetwork privateNetworkFor(const std::string& ssid,
     return network;
 }
 
+namespace {
+constexpr size_t kShownWpaKey = 64;
+
+const char* wepEncryption(uint8_t wl_encrypt) {
+    return wl_encrypt == 1 ? "WEP-64bits" : wl_encrypt == 2 ? "WEP-128bits" : nullptr;
+}
+
+const char* autoEncryption(uint8_t wl_encrypt) {
+    switch (wl_encrypt) {
+    case 3:
+        return "TKIP";
+    case 4:
+        return "AES";
+    case 5:
+        return "TKIP+AES";
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+PrivateDisplay privateDisplay(const channel::PrivateNetwork& network) {
+    PrivateDisplay shown;
+    const std::string wpaKey = network.wpaKey.substr(0, kShownWpaKey);
+    switch (network.wl_auth) {
+    case 1: // Open System
+    case 0: // Shared Key
+        shown.method = network.wl_auth == 1 ? "Open System" : "Shared Key";
+        shown.encryption = wepEncryption(network.wl_encrypt);
+        if (shown.encryption) {
+            shown.key = network.wepKey;
+            shown.keyToDialog = true;
+        } else if (network.wl_auth == 1 && network.wl_encrypt == 0) {
+            shown.encryption = "None";
+            shown.keyToDialog = true;
+        }
+        break;
+    case 3:
+    case 2:
+        shown.method = network.wl_auth == 3 ? "WPA-Personal" : "WPA2-Personal";
+        shown.encryption = "AES";
+        shown.key = wpaKey;
+        shown.keyToDialog = true;
+        break;
+    case 6:
+        shown.method = "WPA-Auto-Personal";
+        shown.encryption = autoEncryption(network.wl_encrypt);
+        shown.key = wpaKey;
+        shown.keyToDialog = true;
+        break;
+    default:
+        shown.key = wpaKey;
+        break;
+    }
+    return shown;
+}
+
 } // namespace ui

@@ -44,4 +44,15 @@ channel::PrivateNetwork privateNetworkFor(const std::string& ssid,
                                           const EncryptionChoice& encryption,
                                           const std::string& key, bool hidden);
 
+// How the advanced settings window shows a private network read from the router: the key its
+// label shows (cut to 64 characters for WPA), and the edit dialog's method and encryption (none
+// where the dialog's lists are left alone) and whether the dialog's key field takes the key.
+struct PrivateDisplay {
+    std::string key;
+    const char* method = nullptr;
+    const char* encryption = nullptr;
+    bool keyToDialog = false;
+};
+PrivateDisplay privateDisplay(const channel::PrivateNetwork& network);
+
 } // namespace ui

@@ -357,6 +357,28 @@ void TFormSiteSurvey::presentUplink(Uplink uplink, const channel::LinkState& lin
     }
 }
 
+void TFormSiteSurvey::showWirelessBackOn() {
+    LabPathwiseMsg1.setCaption("");
+    LabPathwiseMsg2.setCaption("");
+    LabConnectInternet.setCaption("");
+    LabSearchingMsg.hide();
+    LabSiteSurveyMsg2.show();
+    GroupBoxWireless.setEnabled(true);
+    btnSiteSurvey.setEnabled(true);
+    btnConnect.setEnabled(true);
+}
+
+// A survey the open advanced window held back runs now, as does one for an empty list; only a
+// shown window surveys or follows the router's link.
+void TFormSiteSurvey::resumeAfterAdvancedRefresh() {
+    if (!visible()) return;
+    if (skipSurvey_ || WirelessListView.count() == 0) {
+        skipSurvey_ = false;
+        startSurvey();
+    }
+    TimerWLCState.setEnabled(true);
+}
+
 void TFormSiteSurvey::presentEthernet(const channel::LinkState& link) {
     LabPathwiseMsg1.setCaption("");
     LabPathwiseMsg2.setCaption(text(Msg::LabSiteSurveyMsg2WANConnect));
@@ -493,6 +515,14 @@ void TFormSiteSurvey::refreshGuestSettings() {
     guestLoading_ = false;
     restoreCursor();
     GroupBoxGuestSSID.setEnabled(true);
+}
+
+void TFormSiteSurvey::followGuestChoice(bool enabled) {
+    guestLoading_ = true;
+    (enabled ? RBGuestSSIDEnable : RBGuestSSIDDisable).setChecked(true);
+    guestLoading_ = false;
+    btnGuestSetting.setEnabled(enabled);
+    setGuestMessage(enabled);
 }
 
 void TFormSiteSurvey::setGuestChoice(bool enabled) {

@@ -123,6 +123,16 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
     // The link picture: the computer's Wi-Fi on the router's private network or not.
     void showLink(bool up);
 
+    // What the advanced settings window changes here: the guest flag (the guest network's
+    // state as last confirmed) and the guest choice shown, the uplink after the wireless signal
+    // went off, the wait for the survey after it came back on, and the end of its refresh.
+    int guestFlag() const { return guestFlag_; }
+    void setGuestFlag(int flag) { guestFlag_ = flag; }
+    void followGuestChoice(bool enabled);
+    void presentUplink(Uplink uplink, const channel::LinkState& link);
+    void showWirelessBackOn();
+    void resumeAfterAdvancedRefresh();
+
     void FormShow();
     void FormClose(kit::CloseAction& action);
     void FormKeyDown(int& key);
@@ -272,7 +282,6 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
     void waitForHostAddress();
     // Survey steps on the UI thread.
     void surveyFailedState();
-    void presentUplink(Uplink uplink, const channel::LinkState& link);
     void presentEthernet(const channel::LinkState& link);
     void presentNoUplink();
     void presentWirelessReady();

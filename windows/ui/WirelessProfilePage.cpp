@@ -9,7 +9,7 @@
 namespace ui {
 
 namespace {
-constexpr int kButtonLeft = 441;
+constexpr int kButtonLeft = 435;
 constexpr int kButtonWidth = 58;
 constexpr int kButtonHeight = 14;
 constexpr unsigned kRightTop = kit::kAnchorRight | kit::kAnchorTop;
@@ -25,7 +25,7 @@ WirelessProfilePage::WirelessProfilePage(kit::Form& form, kit::TabSheet& sheet,
                                          WirelessProfilePageHost& host, AdvancedFlags& flags)
     : LabWirelessProfileMsg(
           form, {"LabWirelessProfileMsg",
-                 {7, 7, 492, 20},
+                 {7, 7, 486, 20},
                  "QX-410ZKP records your previously-used wireless profiles and will try to "
                  "automatically connect to the host router via these profiles in order of "
                  "priority. You can edit these profiles in this page.",
@@ -33,7 +33,7 @@ WirelessProfilePage::WirelessProfilePage(kit::Form& form, kit::TabSheet& sheet,
                  &sheet}),
       ListViewWirelessProfile(
           form, {"ListViewWirelessProfile",
-                 {7, 32, 428, 240},
+                 {7, 32, 420, 240},
                  "",
                  kit::kAnchorLeft | kit::kAnchorTop | kit::kAnchorRight | kit::kAnchorBottom,
                  &sheet}),

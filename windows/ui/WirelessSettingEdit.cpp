@@ -41,6 +41,20 @@ void TFormWirelessSettingEdit::setCurrentSsid(const std::string& ssid) {
     EdtNewSSID.setText(ssid);
 }
 
+void TFormWirelessSettingEdit::showNetwork(const channel::PrivateNetwork& network) {
+    const int keyIndex = network.wl_keyIndex - 1;
+    cbKeyIndex.setItemIndex(keyIndex >= 0 && keyIndex < cbKeyIndex.count() ? keyIndex : 0);
+    const PrivateDisplay shown = privateDisplay(network);
+    if (!shown.method) return;
+    cbAuthen.setItemIndex(cbAuthen.indexOf(shown.method));
+    cbAuthenChange();
+    if (shown.encryption) {
+        cbEncrypt.setItemIndex(cbEncrypt.indexOf(shown.encryption));
+        cbEncryptChange();
+    }
+    if (shown.keyToDialog) EdtNewPassword.setText(shown.key);
+}
+
 void TFormWirelessSettingEdit::FormShow() {
     open_ = true;
 }

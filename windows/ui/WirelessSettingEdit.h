@@ -34,6 +34,8 @@ class TFormWirelessSettingEdit : public kit::Form {
 
     // btnEditPrivateClick: the current private SSID in both name fields.
     void setCurrentSsid(const std::string& ssid);
+    // A private network read from the router: its key index, method, encryption and key.
+    void showNetwork(const channel::PrivateNetwork& network);
     // Shown and not yet closed; the confirmation of a change asks it.
     bool open() const { return open_; }
     // The Yes of the confirmation: sends the dialog's network without waiting for the router,

@@ -149,6 +149,15 @@ int selectCommand(const Args& args) {
     return 0;
 }
 
+// Picks a page control's tab (counting the visible tabs) as the user's click does: the tab
+// control tells its parent the selection changed.
+int tabCommand(const Args& args) {
+    HWND window = control(args[0], args[1], kDefaultTimeoutMs);
+    if (!window) return 1;
+    PostMessageW(window, TCM_SETCURFOCUS, std::wcstoul(args[2].c_str(), nullptr, 10), 0);
+    return 0;
+}
+
 int keyCommand(const Args& args) {
     HWND window = control(args[0], args[1], kDefaultTimeoutMs);
     if (!window) return 1;
@@ -467,6 +476,7 @@ const std::map<std::wstring, Command>& commands() {
         {L"click", {2, L"FORM NAME: clicks a button or label", clickCommand}},
         {L"select", {3, L"FORM NAME INDEX: picks a drop-down entry", selectCommand}},
         {L"key", {3, L"FORM NAME VK: presses a key in the control", keyCommand}},
+        {L"tab", {3, L"FORM NAME INDEX: picks a page control's visible tab", tabCommand}},
         {L"state", {2, L"FORM NAME: prints visible, enabled, checked", stateCommand}},
         {L"boxkey", {1, L"VK: presses a key in the visible message box", boxKeyCommand}},
         {L"rows", {2, L"FORM NAME: prints a list view's rows", rowsCommand}},

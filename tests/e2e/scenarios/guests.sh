@@ -78,6 +78,11 @@ newer_utility_asks_to_upgrade() {
         { e2e_log "caption: $(drv dump TFormMesg2 | head -1)"; return 1; }
     e2e_shot upgrade-question
     app_logged "CheckVersion - CurrentUtilityVer:1.0.9.0" || { e2e_log "no version logged"; return 1; }
+    # No: the tray menu offers the upgrade just before Exit (the screenshot shows it; the menu's
+    # items cannot be read from another process under Wine).
+    drv click TFormMesg2 btnNo && drv gone TFormMesg2 5000 || return 1
+    drv tray right && e2e_poll 10 tray_menu_shown || { e2e_log "no tray menu"; return 1; }
+    e2e_shot upgrade-menu-entry
     app_stop
     e2e_reg "HKLM\\$E2E_SETTINGS_KEY" /v Version /d ""
     sim_state '{"router":{"popup_enabled":1,"versions":{"utilityver":"1.0.0.5"}}}'

@@ -85,8 +85,12 @@ SIZE layOut(const Form& form, const Control* container, int left, int top, SIZE 
         if (control->place()) {
             const RECT at = placedBounds(form, *control, growth);
             window->setLayoutBounds(at);
-            if (dynamic_cast<const PageControl*>(control)) window->apply();
-            // A group box's own controls are declared in its coordinates.
+            // Group boxes' and pages' own controls are declared in their coordinates.
+            if (auto* pages = dynamic_cast<const PageControl*>(control)) {
+                window->apply();
+                for (const TabSheet* sheet : pages->pages())
+                    layOut(form, sheet, 0, 0, SIZE{0, 0});
+            }
             if (dynamic_cast<const GroupBox*>(control)) layOut(form, control, 0, 0, SIZE{0, 0});
             right = std::max<int>(right, at.right);
             y = std::max<int>(y, at.bottom + kGap);

@@ -22,7 +22,7 @@ SIZE LabelWindow::preferredSize() const {
     HGDIOBJ old = SelectObject(context, fontOf(control()));
     RECT area = {0, 0, kLabelWidth, 0};
     DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &area,
-              DT_CALCRECT | DT_WORDBREAK);
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     SelectObject(context, old);
     ReleaseDC(handle(), context);
     return SIZE{kLabelWidth, area.bottom - area.top};

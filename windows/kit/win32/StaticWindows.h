@@ -18,7 +18,8 @@ class LabelWindow : public ControlWindow {
 
   protected:
     const wchar_t* windowClass() const override { return L"STATIC"; }
-    DWORD style() const override { return SS_LEFT | SS_NOTIFY; }
+    // Text as it is: an "&" in a network name is no mnemonic.
+    DWORD style() const override { return SS_LEFT | SS_NOTIFY | SS_NOPREFIX; }
 };
 
 class PictureWindow : public ControlWindow {

@@ -11,3 +11,5 @@
 #define PATHWISE_PICTURE_EARTH 124
 #define PATHWISE_PICTURE_EARTH_GREY 125
 #define PATHWISE_PICTURE_ETHERNET 126
+// The advanced window's Mode page: each mode lit, then dark, in the page's order.
+#define PATHWISE_PICTURE_MODE_FIRST 130

@@ -2,7 +2,7 @@
 """Draws the site survey window's pictures and writes them as icons (16, 24, 32 and 48 pixels,
 32-bit with alpha) into survey/: the ten signal pictures of the network list (secured and open,
 five strengths each), and the computer, router, link, Internet and Ethernet pictures of the
-router panel."""
+router panel, and the four pictures of the advanced window's Mode page, lit and dark."""
 import importlib.util
 import math
 import os
@@ -86,6 +86,15 @@ def ethernet():
             (box(0.44, 0.62, 0.56, 0.9), DARK)]
 
 
+def dimmed(layers):
+    """The same picture in greys of the same lightness, for a choice that is not in use."""
+    def grey(colour):
+        level = int(0.3 * colour[0] + 0.59 * colour[1] + 0.11 * colour[2])
+        level = 120 + level // 3
+        return (level, level, level)
+    return [(shape, grey(colour)) for shape, colour in layers]
+
+
 def image(size, layers):
     rows = []
     for y in range(size - 1, -1, -1):  # bottom-up, as in a bitmap
@@ -122,6 +131,11 @@ def main(folder):
                          ("link-broken", link(False)), ("earth", earth(True)), ("earth-grey", earth(False)),
                          ("ethernet", ethernet())):
         write_icon(os.path.join(folder, name + ".ico"), layers)
+    # The advanced window's Mode page: each way of using the router, lit and dark.
+    for name, layers in (("mode-router", router()), ("mode-ethernet-adapter", ethernet()),
+                         ("mode-hotspot", signal(4, True)), ("mode-wireless-adapter", computer())):
+        write_icon(os.path.join(folder, name + ".ico"), layers)
+        write_icon(os.path.join(folder, name + "-dark.ico"), dimmed(layers))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,71 @@
+# The advanced settings window against routersim, opened from the site survey window as a user
+# does: every setting read when it opens, its pages, a change sent and still there when the
+# window opens again. Uses the helpers of pathwise.sh and guests.sh.
+
+# The page control's visible tabs, in order, and the name each screenshot takes.
+ADVANCED_TABS=(wireless guest-access guest-management mac-clone profiles wan administration mode)
+
+advanced_open() {
+    drv wait TFormSiteSurvey 30000 || { e2e_log "no site survey window"; return 1; }
+    drv click TFormSiteSurvey btnAdvancedSettings || return 1
+    drv wait TFormAdvanced 20000 || { e2e_log "the advanced window did not open"; return 1; }
+}
+
+# The OK of the message dialog that reports a change.
+advanced_saved() {
+    drv wait TFormMesg2 30000 || { e2e_log "no outcome of the change"; return 1; }
+    drv expect TFormMesg2 LabMsg1 "Changes has been saved." 3000 ||
+        { e2e_log "the change reads: $(drv text TFormMesg2 LabMsg1)"; return 1; }
+    drv click TFormMesg2 btnOK && drv gone TFormMesg2 5000
+}
+
+advanced_reads_every_setting() {
+    sim_state '{"router":{"private_network":{"wl_ssid":"Home & Garden"},"guest_network":{"wl_ssid":"Visitors","wl_enabled":1}}}' ||
+        return 1
+    need_login || return 1
+    advanced_open || return 1
+    drv expect TFormAdvanced LabPrivateSSIDValue "Home & Garden" 20000 || return 1
+    drv expect TFormAdvanced LabGuestSSIDValue "Visitors" 5000 || return 1
+    local request
+    for request in get_private get_guest get_wlc_enabled get_macclone; do
+        e2e_poll 10 e2e_requested POST "/utilityRequest.cgi?action_mode=$request" ||
+            { e2e_log "the window did not send $request"; return 1; }
+    done
+    e2e_shot advanced-wireless
+    local index
+    for index in "${!ADVANCED_TABS[@]}"; do
+        [ "$index" = 0 ] && continue
+        drv tab TFormAdvanced PageControlAdvanced "$index" || return 1
+        sleep 1
+        e2e_shot "advanced-${ADVANCED_TABS[$index]}"
+    done
+    drv tab TFormAdvanced PageControlAdvanced 0
+}
+
+advanced_change_is_kept() {
+    need_login || return 1
+    drv wait TFormAdvanced 1000 || advanced_open || return 1
+    drv click TFormAdvanced RBHideGuestSSIDEnable || return 1
+    advanced_saved || return 1
+    e2e_poll 10 e2e_requested POST "/utilityRequest.cgi?action_mode=set_guest&wl_ssid=Visitors&wl_hidden=1&wl_enabled=1" ||
+        { e2e_log "routersim saw no hidden guest network"; return 1; }
+    # Escape closes the window; opened again it reads what the router kept.
+    drv key TFormAdvanced PageControlAdvanced 27 && drv gone TFormAdvanced 5000 ||
+        { e2e_log "Escape did not close the window"; return 1; }
+    advanced_open || return 1
+    local state
+    for _ in $(seq 40); do
+        state=$(drv state TFormAdvanced RBHideGuestSSIDEnable | tr -d '\r')
+        [[ "$state" == *"checked=1"* ]] && break
+        sleep 0.5
+    done
+    [[ "$state" == *"checked=1"* ]] || { e2e_log "reopened, the hide box is $state"; return 1; }
+    e2e_shot advanced-reopened
+}
+
+run_advanced_scenarios() {
+    scenario "the advanced window reads every setting and shows its pages" \
+        advanced_reads_every_setting
+    scenario "a change is sent and still there when the window opens again" advanced_change_is_kept
+    app_stop
+}
