@@ -19,6 +19,7 @@ Pathwise::Forms::Forms(Pathwise& app)
             {app.environment.services.registry, kSettingsKeyPath}),
       connectKey(app.connectKeyLink, app.main->catalogue),
       guestApprovalEdit(*app.channel, app.guestApprovalEditLink),
+      wirelessProfileEdit(*app.channel, app.wirelessProfileEditLink),
       mesg3(app.main->hostState, app.main->pending, app.noticeLink), connecting(app.connectKeyLink),
       administration(*app.channel, app.administrationLink) {
     mesg.setConnectionTroubleNotice(mesg3);

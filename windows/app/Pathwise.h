@@ -19,6 +19,8 @@
 #include "app/SiteSurveyLink.h"
 #include "app/TrayMenuLink.h"
 #include "app/VersionCheckLink.h"
+#include "app/WirelessProfileEditLink.h"
+#include "app/WirelessProfilePageLink.h"
 #include "app/WirelessSettingEditGuestLink.h"
 #include "app/WirelessSettingEditLink.h"
 #include "channel/Channel.h"
@@ -90,6 +92,8 @@ class Pathwise {
     WirelessSettingEditGuestLink wirelessSettingEditGuestLink{*this};
     GuestApprovalEditLink guestApprovalEditLink{*this};
     AdvancedWindowLink advancedWindowLink{*this};
+    WirelessProfilePageLink wirelessProfilePageLink{*this};
+    WirelessProfileEditLink wirelessProfileEditLink{*this};
     AdvancedLink advancedLink{*this};
     GuestAccessPageLink guestAccessPageLink{*this};
     GuestManagementPageLink guestManagementPageLink{*this};

@@ -119,13 +119,9 @@ void TFormMesg2::importProfiles() {
     progress_.showProgress(catalogue_.text(Msg::Mesg_Setting1), progress_.TimerProgressApply);
     host_.importProfiles();
     progress_.close();
-    // This dialog is still inside its own showing; the result follows once it has closed.
-    kit::post([this] {
-        LabMsg1.setCaption(catalogue_.text(Msg::Mesg2_Success1));
-        setKind(kMessageInformation);
-        showModal();
-        host_.refreshProfilePage();
-    });
+    // This dialog is still inside its own showing: once it has closed, the profile page says
+    // whether the router took the profiles and reads its list again.
+    kit::post([this] { host_.refreshProfilePage(); });
 }
 
 void TFormMesg2::rememberDoNotShow() {

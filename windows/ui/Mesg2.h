@@ -55,7 +55,9 @@ class Mesg2Host {
     // Shows the profile edit dialog with its SSID field disabled.
     virtual void editProfileKeepingSsid() = 0;
     virtual void sendResetDefault() = 0;
+    // Hands the computer's Wi-Fi profiles to the router.
     virtual void importProfiles() = 0;
+    // After an import from the advanced window: its outcome, then the profile list again.
     virtual void refreshProfilePage() = 0;
     // Sends the private network change without waiting for its result.
     virtual void sendPrivateNetworkChange() = 0;

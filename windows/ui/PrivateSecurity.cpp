@@ -16,6 +16,16 @@ const std::vector<AuthenticationMethod>& privateAuthenticationMethods() {
     return methods;
 }
 
+const AuthenticationMethod* methodAt(const std::vector<AuthenticationMethod>& methods, int index) {
+    return index >= 0 && index < static_cast<int>(methods.size()) ? &methods[index] : nullptr;
+}
+
+const EncryptionChoice* encryptionAt(const AuthenticationMethod* method, int index) {
+    if (!method || index < 0 || index >= static_cast<int>(method->encryptions.size()))
+        return nullptr;
+    return &method->encryptions[index];
+}
+
 KeyKind keyKindOf(uint8_t wl_encrypt) {
     switch (wl_encrypt) {
     case 1:

@@ -24,6 +24,10 @@ struct AuthenticationMethod {
 
 const std::vector<AuthenticationMethod>& privateAuthenticationMethods();
 
+// The entry at a position of a dialog's list, or none when nothing valid is chosen.
+const AuthenticationMethod* methodAt(const std::vector<AuthenticationMethod>& methods, int index);
+const EncryptionChoice* encryptionAt(const AuthenticationMethod* method, int index);
+
 // What a wl_encrypt code asks of the key.
 enum class KeyKind { None, Wep64, Wep128, Wpa };
 KeyKind keyKindOf(uint8_t wl_encrypt);

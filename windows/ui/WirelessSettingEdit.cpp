@@ -74,17 +74,11 @@ void TFormWirelessSettingEdit::FormKeyDown(int& key) {
 }
 
 const AuthenticationMethod* TFormWirelessSettingEdit::chosenMethod() const {
-    const auto& methods = privateAuthenticationMethods();
-    const int index = cbAuthen.itemIndex();
-    return index >= 0 && index < static_cast<int>(methods.size()) ? &methods[index] : nullptr;
+    return methodAt(privateAuthenticationMethods(), cbAuthen.itemIndex());
 }
 
 const EncryptionChoice* TFormWirelessSettingEdit::chosenEncryption() const {
-    const AuthenticationMethod* method = chosenMethod();
-    const int index = cbEncrypt.itemIndex();
-    if (!method || index < 0 || index >= static_cast<int>(method->encryptions.size()))
-        return nullptr;
-    return &method->encryptions[index];
+    return encryptionAt(chosenMethod(), cbEncrypt.itemIndex());
 }
 
 void TFormWirelessSettingEdit::cbAuthenChange() {

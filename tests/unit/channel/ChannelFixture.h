@@ -59,6 +59,10 @@ class ChannelTest : public ::testing::Test {
             if (l == line) return true;
         return false;
     }
+    // The command as sent: the query of the main path, or the body posted on the settings path.
+    static std::string commandText(const platform::HttpRequest& request) {
+        return request.body.empty() ? request.url : request.url + "?" + request.body;
+    }
     std::string lastUrl() const {
         const auto requests = http.requests();
         return requests.empty() ? std::string() : requests.back().url;

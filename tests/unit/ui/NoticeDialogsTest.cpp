@@ -350,7 +350,7 @@ TEST_F(NoticeDialogsTest, DoNotShowAgainIsWrittenOnlyWhenTicked) {
     EXPECT_TRUE(flags.connectConfirmed);
 }
 
-TEST_F(NoticeDialogsTest, ImportFromTheAdvancedWindowReportsTheResultAfterClosing) {
+TEST_F(NoticeDialogsTest, ImportFromTheAdvancedWindowLeavesTheOutcomeToTheProfilePage) {
     flags.importFromAdvancedWindow = true;
     showMessage(catalogue.text(Msg::Mesg2_Error29));
     mesg2.btnYes.click();
@@ -358,11 +358,10 @@ TEST_F(NoticeDialogsTest, ImportFromTheAdvancedWindowReportsTheResultAfterClosin
     EXPECT_FALSE(mesg.visible());
     EXPECT_FALSE(called("refreshProfilePage"));
 
-    kit::post([this] { mesg2.btnOK.click(); });
     kit::processMessages();
-    EXPECT_EQ(mesg2.LabMsg1.caption(), "Changes has been saved.");
-    EXPECT_TRUE(mesg2.ImageOK.visible());
     EXPECT_TRUE(called("refreshProfilePage"));
+    // Whether the router took the profiles is the page's to say, not a success taken for granted.
+    EXPECT_FALSE(mesg2.visible());
 }
 
 TEST_F(NoticeDialogsTest, RetryCarriesOutThePendingActionOrTheSupervisorCodePrompt) {
