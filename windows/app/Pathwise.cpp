@@ -19,6 +19,7 @@ Pathwise::Forms::Forms(Pathwise& app)
       connectKey(app.connectKeyLink, app.main->catalogue),
       guestApprovalEdit(*app.channel, app.guestApprovalEditLink),
       mesg3(app.main->hostState, app.main->pending, app.noticeLink), connecting(app.connectKeyLink),
+      pppoeAdvancedSettings(*app.channel, app.main->catalogue, app.pppoeAdvancedSettingsLink),
       administration(*app.channel, app.administrationLink) {
     mesg.setConnectionTroubleNotice(mesg3);
 }

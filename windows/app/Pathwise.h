@@ -13,9 +13,11 @@
 #include "app/HostNetwork.h"
 #include "app/HostWifi.h"
 #include "app/NoticeLink.h"
+#include "app/PppoeAdvancedSettingsLink.h"
 #include "app/SiteSurveyLink.h"
 #include "app/TrayMenuLink.h"
 #include "app/VersionCheckLink.h"
+#include "app/WanPageLink.h"
 #include "app/WirelessSettingEditGuestLink.h"
 #include "app/WirelessSettingEditLink.h"
 #include "channel/Channel.h"
@@ -87,6 +89,8 @@ class Pathwise {
     WirelessSettingEditGuestLink wirelessSettingEditGuestLink{*this};
     GuestApprovalEditLink guestApprovalEditLink{*this};
     AdvancedWindowLink advancedWindowLink{*this};
+    WanPageLink wanPageLink{*this};
+    PppoeAdvancedSettingsLink pppoeAdvancedSettingsLink{*this};
     TrayMenuLink trayMenuLink{*this};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;
