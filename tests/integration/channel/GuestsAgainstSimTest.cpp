@@ -1,26 +1,18 @@
 // The approval pop-ups, headless, against routersim's waiting guests over real HTTP: the
 // simulator's waiting guest gets a pop-up with its name decoded, and Approve ends its wait.
 #include "SimAdmin.h"
+#include "SimChannel.h"
 #include "channel/Channel.h"
 #include "kit/EventLoop.h"
 #include "kit/Form.h"
 #include "kit/HeadlessBackend.h"
 #include "kit/ListView.h"
 #include "kit/Timer.h"
-#include "platform/http/SystemHttp.h"
 #include "ui/GuestNotifications.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class Host : public channel::ChannelHost {
-  public:
-    bool closing() const override { return false; }
-    std::string currentDHCPServer() const override { return "192.168.8.1"; }
-    channel::PausedTimers pauseTimers() override { return {}; }
-    void resumeTimers(const channel::PausedTimers&) override {}
-};
 
 class NoticeHost : public ui::ApproveNoticeHost {
   public:
@@ -38,10 +30,7 @@ class NoticeHost : public ui::ApproveNoticeHost {
 class GuestsAgainstSimTest : public ::testing::Test {
   protected:
     GuestsAgainstSimTest() : admin(sim) {
-        channel::ChannelSetup setup;
-        setup.routerHost = "127.0.0.1:" + std::to_string(sim.port());
-        setup.httpClients = platform::systemHttpClients();
-        channel = std::make_unique<channel::Channel>(host, setup);
+        channel = simChannel(sim, host);
         guests = std::make_unique<ui::GuestNotifications>(ui::GuestNotificationParts{
             *channel, catalogue, texts, NotificationListView, ShowNotificationListView,
             TimerNotification, TimerShowApproveNotice, TimerMoveApproveNotice, noticeHost});
@@ -50,7 +39,7 @@ class GuestsAgainstSimTest : public ::testing::Test {
 
     RouterSimProcess sim;
     SimAdmin admin;
-    Host host;
+    QuietChannelHost host;
     NoticeHost noticeHost;
     ui::MessageCatalogue catalogue;
     ui::ControlTexts texts;
