@@ -19,10 +19,6 @@ void readEveryWay(const Params& params, const std::string& key) {
     } catch (const CommandError&) {
     }
     try {
-        params.word(key, 255);
-    } catch (const CommandError&) {
-    }
-    try {
         params.number(key, 0, 4294967295LL);
     } catch (const CommandError&) {
     }

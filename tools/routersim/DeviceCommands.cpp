@@ -70,6 +70,12 @@ CommandResult getLanIp(SimState& state, const Params&) {
     return {joinLines({item("lan_ip", state.router.lan_ip)})};
 }
 
+// With automatic addressing the DNS server in use is the one the upstream network gave
+// (wan_dns1), unless the user chose their own.
+const std::string& dnsInUse(const Wan& wan) {
+    return wan.wan_dnsenable_x == 0 ? wan.wan_dns1_x : wan.wan_dns1;
+}
+
 CommandResult getWanInfo(SimState& state, const Params&) {
     const Wan& wan = state.router.wan;
     const bool configured = wan.wan_proto != "dhcp";
@@ -84,17 +90,18 @@ CommandResult getWanInfo(SimState& state, const Params&) {
         lines.push_back(item("wan_ipaddr", wan.wan_ipaddr));
         lines.push_back(item("wan_netmask", wan.wan_netmask));
         lines.push_back(item("wan_gateway", wan.wan_gateway));
-        lines.push_back(item("wan_dns1", wan.wan_dns1));
+        lines.push_back(item("wan_dns1", dnsInUse(wan)));
     }
-    lines.insert(lines.end(), {item("wan_pppoe_username", wan.wan_pppoe_username),
-                               item("wan_pppoe_passwd", wan.wan_pppoe_passwd),
-                               item("wan_dhcpenable_x", wan.wan_dhcpenable_x),
-                               item("wan_pppoe_idletime", wan.wan_pppoe_idletime),
-                               item("wan_pppoe_mtu", wan.wan_pppoe_mtu),
-                               item("wan_pppoe_mru", wan.wan_pppoe_mru),
-                               item("wan_pppoe_service", wan.wan_pppoe_service),
-                               item("wan_pppoe_ac", wan.wan_pppoe_ac),
-                               item("wan_pppoe_options_x", wan.wan_pppoe_options_x)});
+    lines.insert(lines.end(),
+                 {item("wan_pppoe_username", encodeReplyValue(wan.wan_pppoe_username)),
+                  item("wan_pppoe_passwd", encodeReplyValue(wan.wan_pppoe_passwd)),
+                  item("wan_dhcpenable_x", wan.wan_dhcpenable_x),
+                  item("wan_pppoe_idletime", wan.wan_pppoe_idletime),
+                  item("wan_pppoe_mtu", wan.wan_pppoe_mtu),
+                  item("wan_pppoe_mru", wan.wan_pppoe_mru),
+                  item("wan_pppoe_service", encodeReplyValue(wan.wan_pppoe_service)),
+                  item("wan_pppoe_ac", encodeReplyValue(wan.wan_pppoe_ac)),
+                  item("wan_pppoe_options_x", encodeReplyValue(wan.wan_pppoe_options_x))});
     return {joinLines(lines)};
 }
 
@@ -105,7 +112,6 @@ void readConfiguredAddresses(const Params& params, Wan& wan) {
     wan.wan_dns1_x = params.address("wan_dns1_x");
 }
 
-// PPPoE texts come encoded but go back as they are, so they can hold no spaces.
 CommandResult setWanInfo(SimState& state, const Params& params) {
     Wan wan = state.router.wan;
     const std::string proto = params.text("wan_proto", 8);
@@ -113,15 +119,15 @@ CommandResult setWanInfo(SimState& state, const Params& params) {
     if (proto == "pppoe") {
         readConfiguredAddresses(params, wan);
         wan.wan_dnsenable_x = static_cast<int>(params.number("wan_dnsenable_x", 0, 1));
-        wan.wan_pppoe_username = params.word("wan_pppoe_username", 255);
-        wan.wan_pppoe_passwd = params.word("wan_pppoe_passwd", 255);
+        wan.wan_pppoe_username = params.text("wan_pppoe_username", 255);
+        wan.wan_pppoe_passwd = params.text("wan_pppoe_passwd", 255);
         wan.wan_dhcpenable_x = static_cast<int>(params.number("wan_dhcpenable_x", 0, 1));
         wan.wan_pppoe_idletime = params.number("wan_pppoe_idletime", 0, maxUnsigned);
         wan.wan_pppoe_mtu = params.number("wan_pppoe_mtu", 0, maxUnsigned);
         wan.wan_pppoe_mru = params.number("wan_pppoe_mru", 0, maxUnsigned);
-        wan.wan_pppoe_service = params.word("wan_pppoe_service", 255);
-        wan.wan_pppoe_ac = params.word("wan_pppoe_ac", 255);
-        wan.wan_pppoe_options_x = params.word("wan_pppoe_options_x", 255);
+        wan.wan_pppoe_service = params.text("wan_pppoe_service", 255);
+        wan.wan_pppoe_ac = params.text("wan_pppoe_ac", 255);
+        wan.wan_pppoe_options_x = params.text("wan_pppoe_options_x", 255);
     } else if (proto == "static") {
         readConfiguredAddresses(params, wan);
     } else if (proto == "dhcp") {

@@ -74,12 +74,6 @@ std::string Params::text(const std::string& key, size_t maxLength) const {
     return value;
 }
 
-std::string Params::word(const std::string& key, size_t maxLength) const {
-    std::string value = text(key, maxLength);
-    if (value.find(' ') != std::string::npos) throw CommandError(key + " holds a space");
-    return value;
-}
-
 long long parseNumber(const std::string& name, const std::string& text, long long min,
                       long long max) {
     const bool digits = !text.empty() && text.size() <= 18 &&

@@ -26,8 +26,6 @@ class Params {
     bool has(const std::string& key) const;
     // Free text of at most maxLength bytes, without control characters.
     std::string text(const std::string& key, size_t maxLength) const;
-    // Like text(), for values the router sends back unencoded: spaces are refused too.
-    std::string word(const std::string& key, size_t maxLength) const;
     long long number(const std::string& key, long long min, long long max) const;
     std::string mac(const std::string& key) const;
     std::string address(const std::string& key) const;

@@ -123,7 +123,7 @@ void validateRouter(const Router& router) {
     for (const std::string* text :
          {&wan.wan_pppoe_username, &wan.wan_pppoe_passwd, &wan.wan_pppoe_service, &wan.wan_pppoe_ac,
           &wan.wan_pppoe_options_x})
-        requireText(*text, 255, false, "a wan pppoe text");
+        requireText(*text, 255, true, "a wan pppoe text");
     for (const std::string* version :
          {&router.versions.firmver, &router.versions.utilityver, &router.versions.compatiblever})
         requireText(*version, 15, false, "a version");

@@ -21,6 +21,7 @@ Pathwise::Forms::Forms(Pathwise& app)
       guestApprovalEdit(*app.channel, app.guestApprovalEditLink),
       wirelessProfileEdit(*app.channel, app.wirelessProfileEditLink),
       mesg3(app.main->hostState, app.main->pending, app.noticeLink), connecting(app.connectKeyLink),
+      pppoeAdvancedSettings(*app.channel, app.main->catalogue, app.pppoeAdvancedSettingsLink),
       administration(*app.channel, app.administrationLink) {
     mesg.setConnectionTroubleNotice(mesg3);
 }

@@ -16,11 +16,13 @@
 #include "app/HostNetwork.h"
 #include "app/HostWifi.h"
 #include "app/NoticeLink.h"
+#include "app/PppoeAdvancedSettingsLink.h"
 #include "app/SiteSurveyLink.h"
 #include "app/TrayMenuLink.h"
 #include "app/VersionCheckLink.h"
 #include "app/WirelessProfileEditLink.h"
 #include "app/WirelessProfilePageLink.h"
+#include "app/WanPageLink.h"
 #include "app/WirelessSettingEditGuestLink.h"
 #include "app/WirelessSettingEditLink.h"
 #include "channel/Channel.h"
@@ -97,6 +99,8 @@ class Pathwise {
     AdvancedLink advancedLink{*this};
     GuestAccessPageLink guestAccessPageLink{*this};
     GuestManagementPageLink guestManagementPageLink{*this};
+    WanPageLink wanPageLink{*this};
+    PppoeAdvancedSettingsLink pppoeAdvancedSettingsLink{*this};
     TrayMenuLink trayMenuLink{*this};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;

@@ -188,15 +188,15 @@ bool parseWan(const ItemReader& in, const Items& items, WanSettings& wan) {
         in.address(4, "wan_gateway=", wan.wan_gateway);
         in.address(5, "wan_dns1=", wan.wan_dns1);
     }
-    in.text(6, "wan_pppoe_username=", wan.wan_pppoe_username, kWanTextCapacity);
-    in.text(7, "wan_pppoe_passwd=", wan.wan_pppoe_passwd, kWanTextCapacity);
+    in.decoded(6, "wan_pppoe_username=", wan.wan_pppoe_username, kWanTextCapacity);
+    in.decoded(7, "wan_pppoe_passwd=", wan.wan_pppoe_passwd, kWanTextCapacity);
     in.number(8, "wan_dhcpenable_x=", wan.wan_dhcpenable_x);
     in.number(9, "wan_pppoe_idletime=", wan.wan_pppoe_idletime);
     in.number(10, "wan_pppoe_mtu=", wan.wan_pppoe_mtu);
     in.number(11, "wan_pppoe_mru=", wan.wan_pppoe_mru);
-    in.text(12, "wan_pppoe_service=", wan.wan_pppoe_service, kWanTextCapacity);
-    in.text(13, "wan_pppoe_ac=", wan.wan_pppoe_ac, kWanTextCapacity);
-    in.text(14, "wan_pppoe_options_x=", wan.wan_pppoe_options_x, kWanTextCapacity);
+    in.decoded(12, "wan_pppoe_service=", wan.wan_pppoe_service, kWanTextCapacity);
+    in.decoded(13, "wan_pppoe_ac=", wan.wan_pppoe_ac, kWanTextCapacity);
+    in.decoded(14, "wan_pppoe_options_x=", wan.wan_pppoe_options_x, kWanTextCapacity);
     return true;
 }
 

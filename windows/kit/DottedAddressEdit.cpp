@@ -55,9 +55,9 @@ DottedAddressEdit::DottedAddressEdit(Form& form, const Declaration& declaration)
 void DottedAddressEdit::fieldKeyPress(int index, char32_t& key) {
     Edit& edit = fields_[index];
     const bool last = index == 3;
-    if (key == U'.') {
+    if (key == U'.' || key == U' ') {
         key = 0;
-        if (!last && edit.length() > 0) fields_[index + 1].setFocus();
+        if (!last && edit.length() > 0) moveOn(index);
         return;
     }
     if (key == Edit::kBackspace) return;
@@ -76,9 +76,13 @@ void DottedAddressEdit::fieldKeyPress(int index, char32_t& key) {
         // The digit is taken here, then the next field gets the focus.
         key = 0;
         edit.setText(after);
-        fields_[index + 1].setFocus();
-        fields_[index + 1].selectAll();
+        moveOn(index);
     }
+}
+
+void DottedAddressEdit::moveOn(int index) {
+    fields_[index + 1].setFocus();
+    fields_[index + 1].selectAll();
 }
 
 std::string DottedAddressEdit::text() const {
@@ -103,6 +107,25 @@ void DottedAddressEdit::setAddress(uint32_t address) {
 void DottedAddressEdit::clear() {
     for (Edit& edit : fields_)
         edit.setText("");
+}
+
+void DottedAddressEdit::setText(const std::string& dotted) {
+    std::array<std::string, 4> parts;
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t dot = dotted.find('.', start);
+        if ((i < 3) == (dot == std::string::npos)) return clear();
+        parts[i] = dotted.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        start = dot + 1;
+    }
+    for (int i = 0; i < 4; ++i)
+        fields_[i].setText(parts[i]);
+}
+
+int DottedAddressEdit::firstEmptyField() const {
+    for (int i = 0; i < 4; ++i)
+        if (fields_[i].text().empty()) return i;
+    return -1;
 }
 
 } // namespace kit

@@ -2,6 +2,7 @@
 // simulator's waiting guest gets a pop-up with its name decoded, and Approve ends its wait.
 #include "SimAdmin.h"
 #include "SimChannel.h"
+#include "channel/Channel.h"
 #include "kit/EventLoop.h"
 #include "kit/Form.h"
 #include "kit/HeadlessBackend.h"
@@ -30,6 +31,7 @@ class GuestsAgainstSimTest : public ::testing::Test {
   protected:
     GuestsAgainstSimTest() : admin(sim) {
         channel = simChannel(host, sim);
+        channel = simChannel(sim, host);
         guests = std::make_unique<ui::GuestNotifications>(ui::GuestNotificationParts{
             *channel, catalogue, texts, NotificationListView, ShowNotificationListView,
             TimerNotification, TimerShowApproveNotice, TimerMoveApproveNotice, noticeHost});
@@ -39,6 +41,7 @@ class GuestsAgainstSimTest : public ::testing::Test {
     RouterSimProcess sim;
     SimAdmin admin;
     SimChannelHost host;
+    QuietChannelHost host;
     NoticeHost noticeHost;
     ui::MessageCatalogue catalogue;
     ui::ControlTexts texts;

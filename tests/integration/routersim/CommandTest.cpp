@@ -83,16 +83,17 @@ TEST_F(CommandTest, EachFamilyRoundTripsThroughTheRouter) {
          "get_wan_info",
          {"wan_proto=pppoe", "wan_dnsenable_x=1", "wan_ipaddr_x=0.0.0.0", "wan_netmask_x=0.0.0.0",
           "wan_gateway_x=0.0.0.0", "wan_dns1_x=0.0.0.0", "wan_pppoe_username=me",
-          "wan_pppoe_passwd=p@ss", "wan_dhcpenable_x=1", "wan_pppoe_idletime=4294967295",
+          "wan_pppoe_passwd=p%40ss", "wan_dhcpenable_x=1", "wan_pppoe_idletime=4294967295",
           "wan_pppoe_mtu=1492", "wan_pppoe_mru=1490", "wan_pppoe_service=svc",
           "wan_pppoe_ac=", "wan_pppoe_options_x="}},
-        // Back to automatic: the obtained addresses show, the PPPoE settings are kept.
+        // Back to automatic: the obtained addresses show, with the DNS server chosen in use; the
+        // PPPoE settings are kept.
         {"action_mode=set_wan_info&wan_proto=dhcp&wan_dnsenable_x=0&wan_dns1_x=9.9.9.9"
          "&wan_unit=0",
          "get_wan_info",
          {"wan_proto=dhcp", "wan_dnsenable_x=0", "wan_ipaddr=10.0.0.20",
-          "wan_netmask=255.255.255.0", "wan_gateway=10.0.0.1", "wan_dns1=10.0.0.1",
-          "wan_pppoe_username=me", "wan_pppoe_passwd=p@ss", "wan_dhcpenable_x=1",
+          "wan_netmask=255.255.255.0", "wan_gateway=10.0.0.1", "wan_dns1=9.9.9.9",
+          "wan_pppoe_username=me", "wan_pppoe_passwd=p%40ss", "wan_dhcpenable_x=1",
           "wan_pppoe_idletime=4294967295", "wan_pppoe_mtu=1492", "wan_pppoe_mru=1490",
           "wan_pppoe_service=svc", "wan_pppoe_ac=", "wan_pppoe_options_x="}},
     };
@@ -104,6 +105,38 @@ TEST_F(CommandTest, EachFamilyRoundTripsThroughTheRouter) {
               (std::vector<std::string>{"firmver=3.0.0.9", "utilityver=1.0.0.5",
                                         "compatiblever=1.0.0.0"}));
     EXPECT_EQ(client.command("action_mode=get_lan_ip"), "lan_ip=192.168.100.1\n");
+}
+
+TEST_F(CommandTest, PppoeTextsTakeSpacesAndReservedCharactersAndGoBackEncoded) {
+    EXPECT_EQ(client.command("action_mode=set_wan_info&wan_proto=pppoe&wan_ipaddr_x=0.0.0.0"
+                             "&wan_netmask_x=0.0.0.0&wan_gateway_x=0.0.0.0&wan_dnsenable_x=1"
+                             "&wan_dns1_x=0.0.0.0&wan_pppoe_username=john%20smith%26co"
+                             "&wan_pppoe_passwd=a%20%22b%22%3Dc&wan_dhcpenable_x=1"
+                             "&wan_pppoe_idletime=0&wan_pppoe_mtu=1492&wan_pppoe_mru=1492"
+                             "&wan_pppoe_service=my%20isp&wan_pppoe_ac=ac%2C1"
+                             "&wan_pppoe_options_x=lcp-echo-interval%2030&wan_unit=0"),
+              "result=ok\n");
+    std::map<std::string, std::string> wan = replyItems(client.command("action_mode=get_wan_info"));
+    EXPECT_EQ(wan["wan_pppoe_username"], "john%20smith%26co");
+    EXPECT_EQ(wan["wan_pppoe_passwd"], "a%20%22b%22%3Dc");
+    EXPECT_EQ(wan["wan_pppoe_service"], "my%20isp");
+    EXPECT_EQ(wan["wan_pppoe_ac"], "ac%2C1");
+    EXPECT_EQ(wan["wan_pppoe_options_x"], "lcp-echo-interval%2030");
+    // Stored decoded.
+    EXPECT_EQ(client.admin("GET", "/state")["router"]["wan"]["wan_pppoe_username"],
+              "john smith&co");
+}
+
+TEST_F(CommandTest, AutomaticAddressingReportsTheDnsServerInUse) {
+    setState({{"router", {{"wan", {{"wan_dns1", "10.0.0.53"}, {"wan_dns1_x", "1.1.1.1"}}}}}});
+    EXPECT_EQ(replyItems(client.command("action_mode=get_wan_info"))["wan_dns1"], "10.0.0.53");
+    client.command("action_mode=set_wan_info&wan_proto=dhcp&wan_dnsenable_x=0"
+                   "&wan_dns1_x=9.9.9.9&wan_unit=0");
+    EXPECT_EQ(replyItems(client.command("action_mode=get_wan_info"))["wan_dns1"], "9.9.9.9");
+    client.command("action_mode=set_wan_info&wan_proto=dhcp&wan_dnsenable_x=1&wan_unit=0");
+    EXPECT_EQ(replyItems(client.command("action_mode=get_wan_info"))["wan_dns1"], "10.0.0.53");
+    // The configured server is kept for a later static or PPPoE choice.
+    EXPECT_EQ(client.admin("GET", "/state")["router"]["wan"]["wan_dns1_x"], "9.9.9.9");
 }
 
 TEST_F(CommandTest, MalformedCommandsAreRefusedAndChangeNothing) {

@@ -214,6 +214,22 @@ TEST_F(ReplyParserTest, SingleValueSectionsAndTheirCapacities) {
     EXPECT_EQ(state.lan_ip, "192.168.8.1");
 }
 
+TEST_F(ReplyParserTest, PppoeTextsArriveEncodedAndAreStoredDecoded) {
+    ASSERT_TRUE(parse(WAIT_WANINFO_GET,
+                      "wan_proto=pppoe\nwan_dnsenable_x=1\nwan_ipaddr_x=10.0.0.2\n"
+                      "wan_netmask_x=255.0.0.0\nwan_gateway_x=10.0.0.1\nwan_dns1_x=8.8.8.8\n"
+                      "wan_pppoe_username=john%20smith%40isp\nwan_pppoe_passwd=a%26b%3Dc%25\n"
+                      "wan_dhcpenable_x=1\nwan_pppoe_idletime=0\nwan_pppoe_mtu=1492\n"
+                      "wan_pppoe_mru=1492\nwan_pppoe_service=my%20isp\nwan_pppoe_ac=%22ac%22\n"
+                      "wan_pppoe_options_x=lcp-echo-interval%2030\n"));
+    const WanSettings& w = state.wan;
+    EXPECT_EQ(w.wan_pppoe_username, "john smith@isp");
+    EXPECT_EQ(w.wan_pppoe_passwd, "a&b=c%");
+    EXPECT_EQ(w.wan_pppoe_service, "my isp");
+    EXPECT_EQ(w.wan_pppoe_ac, "\"ac\"");
+    EXPECT_EQ(w.wan_pppoe_options_x, "lcp-echo-interval 30");
+}
+
 TEST_F(ReplyParserTest, WanSettingsFillConfiguredOrObtainedAddressesByType) {
     const std::string tail = " wan_pppoe_username=user wan_pppoe_passwd=secret "
                              "wan_dhcpenable_x=1 wan_pppoe_idletime=4294967295 "

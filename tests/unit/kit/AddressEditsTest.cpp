@@ -54,4 +54,53 @@ TEST_F(AddressEditsTest, ADottedAddressTakesFourNumbersUpTo255AndMovesOnByItself
     EXPECT_EQ(form.findControl("IPAddress3")->parent(), &IPAddress);
 }
 
+struct OctetTyping {
+    const char* typed;      // into the first field, each key where the focus is by then
+    const char* firstField; // what the first field holds afterwards
+    int focusedField;       // 0 to 3
+};
+
+TEST_F(AddressEditsTest, DotSpaceOrAThirdDigitMoveOnOnlyFromAFieldThatHoldsSomething) {
+    const OctetTyping table[] = {
+        {"192", "192", 1}, {"1.", "1", 1},  {"1 ", "1", 1},  {".", "", 0},
+        {" ", "", 0},      {"12", "12", 0}, {"1a-", "1", 0}, {"256", "25", 0},
+    };
+    for (const OctetTyping& row : table) {
+        SCOPED_TRACE(row.typed);
+        IPAddress.clear();
+        IPAddress.field(0).setFocus();
+        for (const char key : std::string(row.typed))
+            static_cast<kit::Edit*>(form.focusedControl())->pressKey(static_cast<char32_t>(key));
+        EXPECT_EQ(IPAddress.field(0).text(), row.firstField);
+        EXPECT_TRUE(IPAddress.field(row.focusedField).focused());
+        EXPECT_EQ(IPAddress.field(1).text(), "");
+    }
+}
+
+TEST_F(AddressEditsTest, TheFieldMovedToHasItsWholeTextSelectedAndTheLastFieldNeverMovesOn) {
+    IPAddress.setText("10.20.30.40");
+    IPAddress.field(0).setFocus();
+    IPAddress.field(0).selectAll();
+    IPAddress.field(0).pressKey(U'.');
+    EXPECT_TRUE(IPAddress.field(1).focused());
+    EXPECT_EQ(IPAddress.field(1).selectedText(), "20");
+    IPAddress.field(3).setFocus();
+    IPAddress.field(3).pressKey(U'.');
+    EXPECT_TRUE(IPAddress.field(3).focused());
+    EXPECT_EQ(IPAddress.text(), "10.20.30.40");
+}
+
+TEST_F(AddressEditsTest, DottedTextFillsTheFieldsOnlyWhenItHasFourParts) {
+    IPAddress.setText("192.168.0.1");
+    EXPECT_EQ(IPAddress.text(), "192.168.0.1");
+    for (const char* text : {"1.2.3", "1.2.3.4.5", ""}) {
+        IPAddress.setText("192.168.0.1");
+        IPAddress.setText(text);
+        EXPECT_EQ(IPAddress.text(), "...") << text;
+        EXPECT_EQ(IPAddress.firstEmptyField(), 0);
+    }
+    IPAddress.setText("1..3.4");
+    EXPECT_EQ(IPAddress.firstEmptyField(), 1);
+}
+
 } // namespace
