@@ -2,6 +2,7 @@
 // The whole utility: its windows, created once in a fixed order, the command channel, and the
 // links between them.
 #include "app/AdministrationLink.h"
+#include "app/AdministrationPageLink.h"
 #include "app/AdvancedWindowLink.h"
 #include "app/AppEnvironment.h"
 #include "app/ApproveNoticeLink.h"
@@ -87,6 +88,7 @@ class Pathwise {
     WirelessSettingEditGuestLink wirelessSettingEditGuestLink{*this};
     GuestApprovalEditLink guestApprovalEditLink{*this};
     AdvancedWindowLink advancedWindowLink{*this};
+    AdministrationPageLink administrationPageLink{*this};
     TrayMenuLink trayMenuLink{*this};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;
