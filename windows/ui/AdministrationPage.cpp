@@ -197,10 +197,11 @@ void AdministrationPage::TimerOperationModeTimer() {
     }
     if (!channel_.sendCommand_WLCState()) return;
     operationMode_ = channel_.snapshot().linkState.sw_bridge;
+    // Until the router has restarted its network it still reports the old mode.
+    if (operationMode_ != (RBModeBridge.checked() ? 1u : 0u)) return;
     TimerOperationMode.setEnabled(false);
-    const uint32_t chosen = RBModeBridge.checked() ? 1 : 0;
-    if (operationMode_ == chosen) host_.showSurveyOperationMode(operationMode_);
-    reportChange(host_, operationMode_ == chosen);
+    host_.showSurveyOperationMode(operationMode_);
+    reportChange(host_, true);
 }
 
 void AdministrationPage::btnResettodefaultClick() {
