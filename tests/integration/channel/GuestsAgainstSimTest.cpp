@@ -1,5 +1,6 @@
 // The approval pop-ups, headless, against routersim's waiting guests over real HTTP: the
 // simulator's waiting guest gets a pop-up with its name decoded, and Approve ends its wait.
+#include "QuietChannelHost.h"
 #include "SimAdmin.h"
 #include "channel/Channel.h"
 #include "kit/EventLoop.h"
@@ -13,14 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class Host : public channel::ChannelHost {
-  public:
-    bool closing() const override { return false; }
-    std::string currentDHCPServer() const override { return "192.168.8.1"; }
-    channel::PausedTimers pauseTimers() override { return {}; }
-    void resumeTimers(const channel::PausedTimers&) override {}
-};
 
 class NoticeHost : public ui::ApproveNoticeHost {
   public:
@@ -50,7 +43,7 @@ class GuestsAgainstSimTest : public ::testing::Test {
 
     RouterSimProcess sim;
     SimAdmin admin;
-    Host host;
+    QuietChannelHost host;
     NoticeHost noticeHost;
     ui::MessageCatalogue catalogue;
     ui::ControlTexts texts;

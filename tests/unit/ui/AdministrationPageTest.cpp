@@ -1,7 +1,7 @@
 #include "ui/AdministrationPage.h"
 
 #include "ChannelFixture.h"
-#include "FakeSettingsChangeHost.h"
+#include "FakeAdministrationPageHost.h"
 #include "ScratchFolder.h"
 #include "kit/EventLoop.h"
 #include "kit/TestInput.h"
@@ -22,76 +22,6 @@ using platform::ScriptedHttp;
 const std::string kInfoPath = "/pub/Norvane/LiveUpdate/Release/Wireless/wlan_update_v2.zip";
 const std::string kImagePath = "/pub/Norvane/wireless/NorvaneWRT/QX-410ZKP_3-0-1-0.zip";
 const unsigned char kImageVersion[4] = {3, 0, 1, 0};
-
-class FakeHost : public FakeSettingsChangeHost<AdministrationPageHost> {
-  public:
-    explicit FakeHost(ScriptedHttp& router, ScriptedHttp& files) : router_(router), files_(files) {}
-
-    void log(const std::string& line) override { record("log " + line); }
-    bool routerOnUsb() override { return true; }
-    void setNotificationTimer(bool enabled) override {
-        record(enabled ? "notification timer on" : "notification timer off");
-    }
-    void setSurveyStateTimer(bool) override {}
-    bool guestPromptChosen() override { return false; }
-    void reapplyLanguageCharset() override {}
-    bool closing() override { return false; }
-    void resetToDefault() override { record("reset"); }
-    void closeSiteSurvey() override { record("site survey closed"); }
-    void showSurveyOperationMode(uint32_t swBridge) override {
-        record("survey mode " + std::to_string(swBridge));
-    }
-    void openUrl(const std::string& url) override { record("open " + url); }
-    std::optional<std::string> chooseFileToOpen(const std::string& title,
-                                                const std::string& filter) override {
-        record("file dialog " + title + " " + filter);
-        return chosenFile;
-    }
-    std::string downloadServer() override { return "files.test"; }
-    std::string temporaryFolder() override { return tempFolder; }
-    platform::HttpClientFactory downloadClients() override { return files_.factory(); }
-    bool confirmFirmwareUpgrade() override {
-        record("asked to upgrade");
-        return upgradeAnswer;
-    }
-    void expectRouterRestart() override { record("router restart expected"); }
-    void startFirmwareProgress(uint32_t tickMs) override {
-        record("firmware progress " + std::to_string(tickMs));
-    }
-    void firmwareUploadFailed() override { record("upload failed"); }
-    void uploadFirmware(const std::string& imagePath, const std::string& firmwareLabel,
-                        firmware::UploadHost& observer) override {
-        firmware::UploadSetup setup;
-        setup.routerHost = "router.test";
-        setup.model = "QX-410ZKP";
-        setup.firmwareLabel = firmwareLabel;
-        firmware::uploadFirmware(setup, imagePath, router_.factory(), observer);
-    }
-
-    bool called(const std::string& call) const {
-        platform::ScopedLock hold(lock_);
-        return std::find(calls_.begin(), calls_.end(), call) != calls_.end();
-    }
-    std::vector<std::string> calls() const {
-        platform::ScopedLock hold(lock_);
-        return calls_;
-    }
-
-    std::optional<std::string> chosenFile;
-    std::string tempFolder;
-    bool upgradeAnswer = true;
-
-  private:
-    void record(const std::string& call) {
-        platform::ScopedLock hold(lock_);
-        calls_.push_back(call);
-    }
-
-    ScriptedHttp& router_;
-    ScriptedHttp& files_;
-    mutable platform::Lock lock_;
-    std::vector<std::string> calls_;
-};
 
 class AdministrationPageTest : public ChannelTest {
   protected:
@@ -181,7 +111,7 @@ class AdministrationPageTest : public ChannelTest {
     // sw_bridge of each get_state answer in turn, the last repeated; -1 answers with an error.
     std::vector<int> statePolls;
     HttpResponse uploadAnswer = ScriptedHttp::ok("<html>upgrading</html>");
-    FakeHost host{http, files};
+    FakeAdministrationPageHost host{http.factory(), "router.test", files.factory()};
     AdvancedFlags flags;
     MessageCatalogue catalogue;
     kit::Form form{"TFormAdvanced"};
