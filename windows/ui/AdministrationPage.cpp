@@ -103,6 +103,8 @@ AdministrationPage::AdministrationPage(kit::Form& form, kit::TabSheet& sheet,
     TimerOperationMode.onTimer = [this] { TimerOperationModeTimer(); };
     btnResettodefault.onClick = [this] { btnResettodefaultClick(); };
     LabLink.onClick = [this] { LabLinkClick(); };
+    LabLink.onMouseMove = [this] { LabLinkMouseMove(); };
+    LabLink.onMouseLeave = [this] { LabLinkMouseLeave(); };
     LabUpgradeFirmwareMsg.onClick = [this] { LabUpgradeFirmwareMsgClick(); };
     btnCheck.onClick = [this] { btnCheckClick(); };
     btnCheckTest.onClick = [this] { btnCheckTestClick(); };
@@ -211,6 +213,14 @@ void AdministrationPage::btnResettodefaultClick() {
 
 void AdministrationPage::LabLinkClick() {
     host_.openUrl(kSupportPage);
+}
+
+void AdministrationPage::LabLinkMouseMove() {
+    LabLink.setBold(true);
+}
+
+void AdministrationPage::LabLinkMouseLeave() {
+    LabLink.setBold(false);
 }
 
 void AdministrationPage::LabUpgradeFirmwareMsgClick() {

@@ -87,6 +87,8 @@ class AdministrationPage : private firmware::CheckHost, private firmware::Upload
     void TimerOperationModeTimer();
     void btnResettodefaultClick();
     void LabLinkClick();
+    void LabLinkMouseMove();
+    void LabLinkMouseLeave();
     void LabUpgradeFirmwareMsgClick();
     void btnCheckClick();
     void btnCheckTestClick();

@@ -266,8 +266,14 @@ TEST_F(AdministrationPageTest, ResetRunsTheTrayHandlerAndClosesTheWindow) {
 }
 
 TEST_F(AdministrationPageTest, LinksOpenTheSupportPageAndTheRoutersOwnPage) {
-    page.LabLinkClick();
-    page.LabUpgradeFirmwareMsgClick();
+    page.LabLink.mouseMove();
+    EXPECT_TRUE(page.LabLink.bold());
+    page.LabLink.mouseLeave();
+    EXPECT_FALSE(page.LabLink.bold());
+    kit::testing::click(page.LabLink);
+    kit::testing::click(page.LabUpgradeFirmwareMsg);
+    time.advance(0);
+    time.advance(0);
     EXPECT_EQ(host.calls(),
               (std::vector<std::string>{
                   "open https://www.norvane.com/download.aspx?SLanguage=en&m=QX-410ZKP",
