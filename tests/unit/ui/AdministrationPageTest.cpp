@@ -10,6 +10,7 @@
 #include "ui/Mesg2.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -331,6 +332,21 @@ TEST_F(AdministrationPageTest, DecliningTheNewFirmwareUploadsNothing) {
     settle();
     EXPECT_TRUE(host.called("asked to upgrade"));
     EXPECT_EQ(http.requestCount(), 0u);
+    EXPECT_TRUE(windowEvents.empty());
+}
+
+TEST_F(AdministrationPageTest, AnImageGoneBeforeTheAnswerIsNotUploaded) {
+    knowVersion();
+    serverFiles[kInfoPath] = "QX-410ZKP#FW3-0-1-0#UT1-0-0-1\n";
+    serverFiles[kImagePath] = firmwareImage("QX-410ZKP", kImageVersion, 4096);
+    page.btnCheckClick();
+    settle();
+    std::remove(page.ansiDownloadFileDestTrx.caption().c_str());
+    time.advance(100);
+    settle();
+    EXPECT_EQ(page.LabCheckFirmwareMsg.caption(), catalogue.text(Msg::Check_Error2));
+    EXPECT_EQ(http.requestCount(), 0u);
+    EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(windowEvents.empty());
 }
 
