@@ -5,15 +5,13 @@
 #include "firmware/FirmwareCheck.h"
 #include "firmware/FirmwareUpload.h"
 #include "firmware/UpdateCompletion.h"
+#include "platform/LocalFile.h"
 #include "platform/Threads.h"
 #include "ui/MessageCatalogue.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-constexpr char kModel[] = "QX-410ZKP";
 
 std::string englishText(const std::string& key) {
     static const ui::MessageCatalogue catalogue;
@@ -35,16 +33,6 @@ void printOutcome(const std::string& key, const std::string& field = "",
 int fail(int status, const std::string& message) {
     std::fprintf(stderr, "linkdesk-cli: %s\n", message.c_str());
     return status;
-}
-
-std::string temporaryFolder() {
-#ifdef _WIN32
-    const char* folder = std::getenv("TEMP");
-    return folder && *folder ? folder : ".";
-#else
-    const char* folder = std::getenv("TMPDIR");
-    return folder && *folder ? folder : "/tmp";
-#endif
 }
 
 class CliCheckHost : public firmware::CheckHost {
@@ -106,8 +94,8 @@ int FirmwareCheck(const FirmwareRun& run) {
     if (!current) return fail(kRefused, "get_version failed: the router's version is unknown");
     firmware::CheckSetup setup;
     if (run.options.downloadServer) setup.server = *run.options.downloadServer;
-    setup.localFolder = temporaryFolder();
-    setup.model = kModel;
+    setup.localFolder = platform::temporaryFolder();
+    setup.model = firmware::kRouterModel;
     setup.currentVersion = *current;
     CliCheckHost host(run);
     const firmware::CheckResult result = firmware::runFirmwareCheck(setup, run.clients, host);
@@ -124,7 +112,7 @@ int FirmwareUpload(const FirmwareRun& run) {
     if (!current) return fail(kRefused, "get_version failed: the router's version is unknown");
     firmware::UploadSetup setup;
     setup.routerHost = run.options.router;
-    setup.model = kModel;
+    setup.model = firmware::kRouterModel;
     setup.firmwareLabel = *current;
     CliUploadHost host(run);
     if (!firmware::uploadFirmware(setup, run.options.file, run.clients, host)) {

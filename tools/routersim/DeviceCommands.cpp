@@ -2,6 +2,7 @@
 // addresses, and the commands that end sessions (logout, reboot, reset).
 #include "Addresses.h"
 #include "Commands.h"
+#include "OperationMode.h"
 #include "ReplyFormat.h"
 #include "Uplink.h"
 
@@ -62,7 +63,8 @@ CommandResult getOpMode(SimState& state, const Params&) {
 }
 
 CommandResult setOpMode(SimState& state, const Params& params) {
-    state.router.sw_bridge = static_cast<int>(params.number("sw_bridge", 0, 1));
+    startModeChange(state.router, static_cast<int>(params.number("sw_bridge", 0, 1)),
+                    state.settings);
     return accepted();
 }
 

@@ -1,6 +1,7 @@
 #include "SimState.h"
 
 #include "Addresses.h"
+#include "OperationMode.h"
 
 #include <stdexcept>
 
@@ -70,6 +71,7 @@ void validateSettings(const Settings& settings) {
     requireRange(settings.scan_polls, 0, 100, "settings.scan_polls"); // 0: never finishes
     requireRange(settings.connect_polls, 1, 100, "settings.connect_polls");
     requireRange(settings.upload_accept_delay_ms, 0, 60000, "settings.upload_accept_delay_ms");
+    requireRange(settings.op_mode_polls, kModeNeverTakes, 100, "settings.op_mode_polls");
     require(settings.model.size() == 9,
             "settings.model must be 9 characters (the image header field)");
 }
@@ -103,6 +105,9 @@ void validateRouter(const Router& router) {
     for (const std::string& mac : router.mac_clone.macs)
         requireMac(mac, "mac_clone.macs");
     requireMac(router.wan_hwaddr, "wan_hwaddr");
+    requireRange(router.sw_bridge, 0, 1, "sw_bridge");
+    requireRange(router.op_mode.sw_bridge, 0, 1, "op_mode.sw_bridge");
+    requireRange(router.op_mode.polls_left, kModeNeverTakes, 100, "op_mode.polls_left");
     requireText(router.access_code, 8, false, "access_code");
     require(router.guests.size() <= 32, "at most 32 guests");
     for (const Guest& guest : router.guests) {

@@ -15,6 +15,7 @@ struct Settings {
     int connect_polls = 2; // the join outcome shows on this get_state poll
     std::string model = "QX-410ZKP";
     int upload_accept_delay_ms = 0; // the upload is read with this pause after each 64 KiB
+    int op_mode_polls = 0;          // a new operation mode shows on this get_state poll; 0: at once
 };
 
 struct PrivateNetwork {
@@ -66,6 +67,13 @@ struct PendingJoin {
     bool active = false;
     Profile target;
     int polls_left = 0;
+};
+
+// An operation mode set but not yet in force: the router restarts its network first.
+struct PendingMode {
+    bool active = false;
+    int sw_bridge = 0;
+    int polls_left = 0; // -1: the change never takes
 };
 
 struct Survey {
@@ -137,6 +145,7 @@ struct Router {
     std::string host_number;
     Versions versions;
     int sw_bridge = 0;
+    PendingMode op_mode;
     int sw_mode = 1;
     std::string lan_ip = "192.168.100.1";
     Wan wan;
@@ -172,7 +181,7 @@ struct SimState {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Settings, supervisor_code, token_idle_seconds,
                                                 scan_polls, connect_polls, model,
-                                                upload_accept_delay_ms)
+                                                upload_accept_delay_ms, op_mode_polls)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PrivateNetwork, wl_ssid, wl_hidden, wl_auth,
                                                 wl_encrypt, wl_key, wl_keyIndex)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuestNetwork, wl_ssid, wl_hidden, wl_enabled)
@@ -181,6 +190,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AirNetwork, ssid, channel, auth,
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, ssid, auth, encrypt, key, keyIndex, manual)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Uplink, wlc_ssid, wlc_bssid, wlc_state, wlc_sbstate)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PendingJoin, active, target, polls_left)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PendingMode, active, sw_bridge, polls_left)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Survey, running, done, polls)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Guest, name, mac, code, waiting)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MacClone, automac_enabled, macs)
@@ -196,7 +206,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Router, private_network, guest_n
                                                 wan_state, networks, profiles, uplink, join, survey,
                                                 mac_clone, wan_hwaddr, access_code, popup_enabled,
                                                 guests, dmz_ip, host_number, versions, sw_bridge,
-                                                sw_mode, lan_ip, wan)
+                                                op_mode, sw_mode, lan_ip, wan)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FirmwareFile, model, version, size)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DownloadSite, info_lines, test_info_lines, firmware)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Counters, logins, reboots, resets, firmware_uploads)

@@ -1,5 +1,6 @@
 // The wireless uplink: site survey, joining and leaving host networks, stored profiles.
 #include "Commands.h"
+#include "OperationMode.h"
 #include "ReplyFormat.h"
 #include "Uplink.h"
 
@@ -82,6 +83,7 @@ CommandResult wlcConnect(SimState& state, const Params& params) {
 CommandResult getState(SimState& state, const Params&) {
     Router& router = state.router;
     pollJoin(router);
+    pollModeChange(router);
     return {joinLines(
         {item("wlc_ssid", encodeReplyValue(router.uplink.wlc_ssid)),
          item("wlc_state", router.uplink.wlc_state), item("wlc_sbstate", router.uplink.wlc_sbstate),

@@ -3,6 +3,7 @@
 // links between them.
 #include "app/AdministrationLink.h"
 #include "app/AdvancedLink.h"
+#include "app/AdministrationPageLink.h"
 #include "app/AdvancedWindowLink.h"
 #include "app/AppEnvironment.h"
 #include "app/ApproveNoticeLink.h"
@@ -101,6 +102,7 @@ class Pathwise {
     GuestManagementPageLink guestManagementPageLink{*this};
     WanPageLink wanPageLink{*this};
     PppoeAdvancedSettingsLink pppoeAdvancedSettingsLink{*this};
+    AdministrationPageLink administrationPageLink{*this};
     TrayMenuLink trayMenuLink{*this};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<HostNetwork> hostNetwork;

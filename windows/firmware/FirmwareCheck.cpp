@@ -8,6 +8,7 @@
 
 namespace firmware {
 
+const char* const kRouterModel = "QX-410ZKP";
 const char* const kDownloadHost = "download.norvane.com";
 const char* const kReleaseFolder = "/pub/Norvane/LiveUpdate/Release/Wireless/";
 const char* const kFirmwareFolder = "/pub/Norvane/wireless/NorvaneWRT/";

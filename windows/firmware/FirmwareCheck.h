@@ -8,6 +8,8 @@
 
 namespace firmware {
 
+// The router's model name, as images and the update information file name it.
+extern const char* const kRouterModel;
 // The maker's download server, when the settings name no other.
 extern const char* const kDownloadHost;
 extern const char* const kReleaseFolder;  // the information file's folder

@@ -96,4 +96,12 @@ void Control::keyDown(int& key) {
     if (onKeyDown) onKeyDown(key);
 }
 
+void Control::mouseMove() {
+    if (onMouseMove) onMouseMove();
+}
+
+void Control::mouseLeave() {
+    if (onMouseLeave) onMouseLeave();
+}
+
 } // namespace kit

@@ -86,11 +86,16 @@ class Control {
     virtual bool click();
     // A key that reached this control; a handler sets the key to 0 to swallow it.
     virtual void keyDown(int& key);
+    // The mouse moved over the control, and later left it.
+    void mouseMove();
+    void mouseLeave();
     // The form moved the focus from this control to another of its controls.
     virtual void focusLeft() {}
 
     std::function<void()> onClick;
     std::function<void(int& key)> onKeyDown;
+    std::function<void()> onMouseMove;
+    std::function<void()> onMouseLeave;
 
   protected:
     // Tells the backend that the state changed.

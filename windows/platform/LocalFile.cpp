@@ -3,6 +3,7 @@
 #include "platform/Utf16.h"
 
 #include <cerrno>
+#include <cstdlib>
 
 #ifdef _WIN32
 #include <wchar.h>
@@ -40,6 +41,15 @@ std::optional<uint64_t> localFileSize(const std::string& path) {
         return std::nullopt;
     return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
+
+std::string temporaryFolder() {
+    wchar_t path[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, path);
+    if (length == 0 || length > MAX_PATH) return ".";
+    std::u16string folder(path, path + length);
+    if (folder.size() > 1 && folder.back() == u'\\') folder.pop_back();
+    return utf16ToUtf8(folder);
+}
 #else
 std::FILE* openLocalFile(const std::string& path, const char* mode) {
     return std::fopen(path.c_str(), mode);
@@ -57,6 +67,11 @@ std::optional<uint64_t> localFileSize(const std::string& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     return static_cast<uint64_t>(info.st_size);
+}
+
+std::string temporaryFolder() {
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
 }
 #endif
 

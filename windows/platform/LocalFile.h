@@ -14,6 +14,8 @@ std::optional<uint64_t> localFileSize(const std::string& path);
 // True when the file is gone afterwards (also when it never existed).
 bool removeLocalFile(const std::string& path);
 bool renameLocalFile(const std::string& from, const std::string& to);
+// The system's folder for temporary files, without a trailing separator.
+std::string temporaryFolder();
 
 // Closes the file when it goes out of scope.
 class FileCloser {

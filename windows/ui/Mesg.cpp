@@ -69,6 +69,11 @@ void TFormMesg::startFirmwareUpload() {
     showProgress(catalogue_.text(Msg::Mesg_UpgradeUtility1), TimerProgressFW);
 }
 
+void TFormMesg::failFirmwareUpload() {
+    flags_.resetInProgress = false;
+    finish(TimerProgressFW, Msg::Mesg_UpgradeFW1);
+}
+
 void TFormMesg::startConnectWait() {
     showProgress(catalogue_.text(Msg::Mesg_Connecting1), TimerProgressConnect);
 }

@@ -50,6 +50,8 @@ class TFormMesg : public kit::Form {
     void endProgress(const Msg* text = nullptr);
     void startReset();
     void startFirmwareUpload();
+    // The router refused the upload: the firmware mode ends at once with its failure text.
+    void failFirmwareUpload();
     // Started by the device link check when the router cannot be reached.
     void startConnectWait();
 

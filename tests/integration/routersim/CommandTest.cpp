@@ -237,6 +237,27 @@ TEST_F(CommandTest, AScanSetToNeverFinishStaysRunning) {
     EXPECT_EQ(client.command("action_mode=get_site_survey"), "");
 }
 
+TEST_F(CommandTest, AnOperationModeShowsFromTheSetPollOrNever) {
+    struct Case {
+        int polls;        // settings.op_mode_polls
+        const char* seen; // sw_bridge of the first four get_state polls
+    };
+    const Case cases[] = {{0, "1111"}, {3, "0011"}, {-1, "0000"}};
+    for (const Case& c : cases) {
+        setState({{"settings", {{"op_mode_polls", c.polls}}}, {"router", {{"sw_bridge", 0}}}});
+        EXPECT_EQ(client.command("action_mode=set_op_mode&sw_bridge=1"), "result=ok\n");
+        std::string seen;
+        for (int poll = 0; poll < 4; ++poll)
+            seen += linkState()["sw_bridge"];
+        EXPECT_EQ(seen, c.seen) << c.polls;
+        const nlohmann::json router = client.admin("GET", "/state")["router"];
+        EXPECT_EQ(router["op_mode"]["active"], c.polls == -1) << c.polls;
+    }
+    // A value the router cannot hold is refused.
+    EXPECT_TRUE(
+        client.admin("POST", "/state", {{"settings", {{"op_mode_polls", -2}}}}).contains("error"));
+}
+
 struct JoinCase {
     const char* ssid;
     const char* query; // the rest of wlc_connect

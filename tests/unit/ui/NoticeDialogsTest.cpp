@@ -208,6 +208,18 @@ TEST_F(NoticeDialogsTest, FirmwareUploadEndsInSuccessOrFailure) {
     EXPECT_FALSE(mesg.TimerProgressFW.enabled());
 }
 
+TEST_F(NoticeDialogsTest, ARefusedUploadEndsTheFirmwareModeAtOnce) {
+    flags.resetInProgress = true;
+    mesg.startFirmwareUpload();
+    at(2700);
+    mesg.failFirmwareUpload();
+    EXPECT_EQ(mesg.LabMsg1.caption(), "Unable to update firmware.");
+    EXPECT_FALSE(mesg.TimerProgressFW.enabled());
+    EXPECT_TRUE(mesg.btnOK.visible());
+    // The device-change handling no longer waits for a router that is not restarting.
+    EXPECT_FALSE(flags.resetInProgress);
+}
+
 TEST_F(NoticeDialogsTest, EscapeDuringAResetClosesTheNoticeAndStopsItsTimer) {
     host.promptOn = true;
     startReset();

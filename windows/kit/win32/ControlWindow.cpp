@@ -130,6 +130,17 @@ LRESULT ControlWindow::handleSubclassed(HWND window, UINT message, WPARAM wParam
         // Controls inside group boxes, tab controls and pages report to them.
         if (routeChildMessage(message, wParam, lParam, result)) return result;
         break;
+    case WM_MOUSEMOVE:
+        if (!self->trackingMouse_) {
+            TRACKMOUSEEVENT leave = {sizeof leave, TME_LEAVE, window, 0};
+            self->trackingMouse_ = TrackMouseEvent(&leave) != FALSE;
+        }
+        self->control_.mouseMove();
+        break;
+    case WM_MOUSELEAVE:
+        self->trackingMouse_ = false;
+        self->control_.mouseLeave();
+        break;
     case WM_SETCURSOR:
         if (self->control_.handCursor() && reinterpret_cast<HWND>(wParam) == window) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));

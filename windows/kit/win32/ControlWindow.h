@@ -67,6 +67,7 @@ class ControlWindow : public Native {
     bool laidOutVisible_ = false;
     std::string laidOutCaption_;
     bool mirroring_ = false;
+    bool trackingMouse_ = false; // asked to be told when the mouse leaves
 };
 
 // Hands WM_COMMAND and WM_NOTIFY of a child window to its ControlWindow. True

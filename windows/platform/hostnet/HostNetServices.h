@@ -3,6 +3,7 @@
 #include "platform/hostnet/DeviceControl.h"
 #include "platform/hostnet/Drives.h"
 #include "platform/hostnet/Elevation.h"
+#include "platform/hostnet/FileDialog.h"
 #include "platform/hostnet/IpHelper.h"
 #include "platform/hostnet/NdisAccess.h"
 #include "platform/hostnet/ProgramLauncher.h"
@@ -18,6 +19,7 @@ struct HostNetServices {
     ProgramLauncher& launcher;
     Drives& drives;
     Taskbar& taskbar;
+    FileDialog& fileDialog;
 };
 
 } // namespace platform

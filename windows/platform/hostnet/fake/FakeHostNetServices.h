@@ -4,6 +4,7 @@
 #include "platform/hostnet/fake/FakeDeviceControl.h"
 #include "platform/hostnet/fake/FakeDrives.h"
 #include "platform/hostnet/fake/FakeElevation.h"
+#include "platform/hostnet/fake/FakeFileDialog.h"
 #include "platform/hostnet/fake/FakeIpHelper.h"
 #include "platform/hostnet/fake/FakeNdisAccess.h"
 #include "platform/hostnet/fake/FakeProgramLauncher.h"
@@ -19,9 +20,11 @@ struct FakeHostNetServices {
     FakeProgramLauncher launcher;
     FakeDrives drives;
     FakeTaskbar taskbar;
+    FakeFileDialog fileDialog;
 
     HostNetServices services() {
-        return HostNetServices{ipHelper, ndis, deviceControl, elevation, launcher, drives, taskbar};
+        return HostNetServices{ipHelper, ndis,   deviceControl, elevation,
+                               launcher, drives, taskbar,       fileDialog};
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/hostnet/win32/Win32DeviceControl.h"
 #include "platform/hostnet/win32/Win32Drives.h"
 #include "platform/hostnet/win32/Win32Elevation.h"
+#include "platform/hostnet/win32/Win32FileDialog.h"
 #include "platform/hostnet/win32/Win32IpHelper.h"
 #include "platform/hostnet/win32/Win32NdisAccess.h"
 #include "platform/hostnet/win32/Win32ProgramLauncher.h"
@@ -19,9 +20,11 @@ struct Win32HostNetServices {
     Win32ProgramLauncher launcher;
     Win32Drives drives;
     Win32Taskbar taskbar;
+    Win32FileDialog fileDialog;
 
     HostNetServices services() {
-        return HostNetServices{ipHelper, ndis, deviceControl, elevation, launcher, drives, taskbar};
+        return HostNetServices{ipHelper, ndis,   deviceControl, elevation,
+                               launcher, drives, taskbar,       fileDialog};
     }
 };
 
