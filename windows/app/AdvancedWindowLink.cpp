@@ -14,6 +14,7 @@ void AdvancedWindowLink::showPage(AdvancedPage page) {
     case AdvancedPage::WirelessSetting:
         return advanced.showPage(advanced.TabSheetWirelessSetting);
     case AdvancedPage::GuestManagement:
+        app_.main->openedOnGuestManagement = true;
         return advanced.showPage(advanced.TabSheetUserControl);
     case AdvancedPage::GuestAccessSetting:
         return advanced.showPage(advanced.TabSheetGuestApproval);

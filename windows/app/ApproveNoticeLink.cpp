@@ -24,6 +24,8 @@ platform::ScreenRect ApproveNoticeLink::workArea() {
     return app_.environment.hostNet.taskbar.workArea();
 }
 
-void ApproveNoticeLink::markGuestListsStale() {
-    logMissingFeature("advanced settings window");
+void ApproveNoticeLink::guestDecisionMade(bool routerTookIt) {
+    ui::GuestManagementPage& page = app_.forms->advanced.guestManagementPage;
+    if (routerTookIt && app_.main->openedOnGuestManagement) page.TabSheetUserControlShow();
+    page.markListsStale();
 }

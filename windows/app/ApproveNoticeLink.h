@@ -12,7 +12,7 @@ class ApproveNoticeLink : public ui::ApproveNoticeHost {
     bool siteSurveyOpen() override;
     bool taskbarPosition(platform::TaskbarPosition& position) override;
     platform::ScreenRect workArea() override;
-    void markGuestListsStale() override;
+    void guestDecisionMade(bool routerTookIt) override;
 
   private:
     Pathwise& app_;

@@ -1,9 +1,7 @@
 #include "app/GuestApprovalEditLink.h"
 #include "app/Pathwise.h"
 
-#include "shell/MainFormSeams.h"
 
-void GuestApprovalEditLink::accessCodeChanged(const std::string&) {
-    // EdtAccessCode of the Guest Access Setting page.
-    logMissingFeature("advanced settings window");
+void GuestApprovalEditLink::accessCodeChanged(const std::string& code) {
+    app_.forms->advanced.guestAccessPage.showAccessCode(code);
 }

@@ -40,7 +40,8 @@ void NoticeLink::setSettingsWindowsEnabled(bool enabled) {
 }
 
 void NoticeLink::showUploadedFirmwareVersion() {
-    logMissingFeature("firmware page");
+    ui::AdministrationPage& page = app_.forms->advanced.administrationPage;
+    page.showFirmwareVersion(page.imageVersion());
 }
 
 void NoticeLink::closeAdvancedWindow() {
@@ -69,11 +70,11 @@ void NoticeLink::switchAdapterToDhcp() {
 }
 
 void NoticeLink::deleteSelectedProfile() {
-    logMissingFeature("device profiles");
+    app_.forms->advanced.profilePage.deleteSelectedRow();
 }
 
 void NoticeLink::editProfileKeepingSsid() {
-    logMissingFeature("device profiles");
+    app_.forms->wirelessProfileEdit.showKeepingSsid();
 }
 
 void NoticeLink::sendResetDefault() {
@@ -81,12 +82,14 @@ void NoticeLink::sendResetDefault() {
 }
 
 void NoticeLink::importProfiles() {
+    if (app_.main->hostState.importFromAdvancedWindow)
+        return app_.forms->advanced.profilePage.importConfirmed();
     if (!app_.hostWifi) return logMissingFeature("wireless profile import");
     app_.hostWifi->exporter.exportComputerProfiles();
 }
 
 void NoticeLink::refreshProfilePage() {
-    logMissingFeature("device profiles");
+    app_.forms->advanced.profilePage.importFinished();
 }
 
 void NoticeLink::sendPrivateNetworkChange() {

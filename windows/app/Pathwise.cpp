@@ -10,7 +10,10 @@
 #include "ui/FormTexts.h"
 
 Pathwise::Forms::Forms(Pathwise& app)
-    : advanced(*app.channel, app.main->catalogue, app.advancedLink),
+    : advanced(*app.channel, app.main->catalogue,
+               {app.advancedLink, app.guestAccessPageLink, app.guestManagementPageLink,
+                app.wirelessProfilePageLink, app.wanPageLink, app.administrationPageLink,
+                pppoeAdvancedSettings}),
       wirelessSettingEdit(*app.channel, app.wirelessSettingEditLink),
       wirelessSettingEditGuest(*app.channel, app.wirelessSettingEditGuestLink),
       siteSurvey(*app.channel, app.main->catalogue, app.siteSurveyLink),

@@ -141,7 +141,7 @@ void SiteSurveyLink::copyGuestChoice(bool enabled, const std::string& message) {
 }
 
 void SiteSurveyLink::markProfilesStale() {
-    logMissingFeature("device profiles");
+    app_.forms->advanced.profilePage.markStale();
 }
 
 std::string SiteSurveyLink::privateSsid() {
@@ -217,8 +217,8 @@ bool& SiteSurveyLink::connectConfirmed() {
     return app_.main->hostState.connectConfirmed;
 }
 
-void SiteSurveyLink::offerProfileEdit(const channel::NetworkKey&) {
-    logMissingFeature("wireless profile edit");
+void SiteSurveyLink::offerProfileEdit(const channel::NetworkKey& stored) {
+    app_.forms->wirelessProfileEdit.prepareModify(stored);
     app_.forms->mesg2.showMessage(ui::Msg::Mesg2_Error21, ui::kMessageQuestion, false);
 }
 

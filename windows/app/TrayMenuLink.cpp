@@ -34,7 +34,8 @@ void TrayMenuLink::askReset(const std::string& caption) {
 }
 
 void TrayMenuLink::upgradeFirmware() {
-    logMissingFeature("firmware page");
+    ui::TFormAdvanced& advanced = app_.forms->advanced;
+    advanced.showPage(advanced.TabSheetAdministration);
 }
 
 bool TrayMenuLink::guestSwitchOn() {

@@ -16,6 +16,5 @@ void WirelessProfileEditLink::showCouldNotConnect(const std::string& ssid) {
 }
 
 void WirelessProfileEditLink::profilesChanged() {
-    // The Wireless Profile page of the advanced settings window.
-    logMissingFeature("advanced settings window");
+    app_.forms->advanced.profilePage.markStale();
 }

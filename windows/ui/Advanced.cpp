@@ -15,9 +15,18 @@ constexpr uint32_t kAfterRadioMs = 2000;
 } // namespace
 
 TFormAdvanced::TFormAdvanced(channel::Channel& channel, const MessageCatalogue& catalogue,
-                             AdvancedHost& host)
-    : kit::Form("TFormAdvanced"), macClonePage(*this, TabSheetMacClone, channel, host, host),
-      modePage(*this, TabSheetMode), channel_(channel), catalogue_(catalogue), host_(host) {
+                             const AdvancedHosts& hosts)
+    : kit::Form("TFormAdvanced"),
+      guestAccessPage(*this, TabSheetGuestApproval, channel, catalogue, hosts.guestAccess, flags_),
+      guestManagementPage(*this, TabSheetUserControl, channel, catalogue, hosts.guestManagement,
+                          flags_),
+      macClonePage(*this, TabSheetMacClone, channel, hosts.window, hosts.window),
+      profilePage(*this, TabSheetWirelessProfile, channel, catalogue, hosts.profiles, flags_),
+      wanPage(*this, TabSheetWAN, channel, catalogue, hosts.wan, flags_, hosts.pppoe),
+      administrationPage(*this, TabSheetAdministration, channel, catalogue, hosts.administration,
+                         flags_),
+      modePage(*this, TabSheetMode), channel_(channel), catalogue_(catalogue),
+      host_(hosts.window) {
     setCaption("Advanced Settings");
     declareClientSize(520, 316);
     setKeyPreview(true);
@@ -48,6 +57,22 @@ TFormAdvanced::TFormAdvanced(channel::Channel& channel, const MessageCatalogue& 
     RBHideGuestSSIDDisable.onClick = [this] { RBHideGuestSSIDEnableClick(); };
     RBGuestSSIDEnable.onClick = [this] { RBGuestSSIDEnableClick(); };
     RBGuestSSIDDisable.onClick = [this] { RBGuestSSIDEnableClick(); };
+    wirePages();
+}
+
+void TFormAdvanced::wirePages() {
+    guestAccessPage.onGuestNetworkRead = [this](const std::optional<channel::GuestNetwork>& guest) {
+        if (guest) {
+            guestSnapshot_ = *guest;
+            guestHidden_ = guest->wl_hidden == 1;
+        }
+        showGuestName(guest ? guest->wl_ssid : std::string());
+    };
+    administrationPage.onModeChosen = [this](bool ethernetAdapter) {
+        TabSheetMacClone.setTabVisible(!ethernetAdapter);
+    };
+    administrationPage.onHideWindow = [this] { hide(); };
+    administrationPage.onCloseWindow = [this] { close(); };
 }
 
 void TFormAdvanced::showPage(kit::TabSheet& page) {
@@ -65,6 +90,7 @@ void TFormAdvanced::FormShow() {
     for (kit::Control* radio : std::initializer_list<kit::Control*>{
              &LabRadioControl, &LabRadioControlMsg, &GroupBoxRadioControl})
         radio->setVisible(usb);
+    administrationPage.windowShown(usb);
     if (busy_) return;
     busy_ = true;
     firstOpen_ = true;
@@ -80,6 +106,7 @@ void TFormAdvanced::lockWirelessControls(bool locked, bool includeGuestSetting) 
         control->setEnabled(!locked);
     if (includeGuestSetting) btnGuestSetting.setEnabled(false);
     if (!locked) btnEditGuest.setEnabled(RBGuestSSIDEnable.checked());
+    guestAccessPage.setEditGuestSsidEnabled(!locked);
 }
 
 // The worker: every read in order, each shown on the UI thread as it arrives.
@@ -107,14 +134,18 @@ void TFormAdvanced::fullRefresh() {
             showGuestName("");
         }
     });
+    guestAccessPage.refreshFromRouter();
     const bool cloneRead = channel_.sendCommand_MACClone(channel::kDirectionGet);
     const channel::MacClone clone = channel_.snapshot().macClone;
     kit::post([this, cloneRead, clone] {
         macClonePage.fill(cloneRead ? std::optional<channel::MacClone>(clone) : std::nullopt);
     });
+    wanPage.refreshFromRouter();
+    administrationPage.refreshVersion();
     const uint32_t swBridge = channel_.snapshot().linkState.sw_bridge;
     kit::post([this, swBridge] {
         operationMode_ = swBridge;
+        administrationPage.takeOperationMode(swBridge);
         flags_.loading = false;
         if (firstOpen_) {
             kit::endBusy();
@@ -205,6 +236,7 @@ void TFormAdvanced::setPrivateHiddenBoxes(bool hidden) {
 void TFormAdvanced::showGuestName(const std::string& ssid) {
     LabGuestSSIDValue.setCaption(shownSsid(ssid));
     LabGuestSSIDValue.setHint(LabGuestSSIDValue.caption());
+    guestAccessPage.setGuestNameCopy(LabGuestSSIDValue.caption(), LabGuestSSIDValue.hint());
 }
 
 void TFormAdvanced::showGuest(const channel::GuestNetwork& guest, bool switches) {
@@ -458,7 +490,12 @@ void TFormAdvanced::storeRadio(bool on) {
 }
 
 void TFormAdvanced::matchUplink(Uplink uplink, bool usb) {
-    const bool bridge = operationModeCopy(0) == 1;
+    const bool bridge = administrationPage.ethernetAdapterMode();
+    const bool modeControls = uplink == Uplink::Ethernet && usb;
+    for (kit::Control* control : std::initializer_list<kit::Control*>{
+             &administrationPage.LabOperationMode, &administrationPage.GroupBoxMode,
+             &administrationPage.LabOperationModeMsg})
+        control->setVisible(modeControls);
     switch (uplink) {
     case Uplink::Ethernet:
         modePage.light(usb ? RouterUse::EthernetAdapter : RouterUse::Router);
@@ -488,7 +525,12 @@ void TFormAdvanced::clearKnownFlags() {
     guestKnown_ = false;
     wirelessKnown_ = false;
     flags_.fullRefreshRunning = false;
+    guestAccessPage.windowClosed();
+    guestManagementPage.windowClosed();
     macClonePage.windowClosed();
+    profilePage.windowClosed();
+    wanPage.windowClosed();
+    administrationPage.windowClosed();
 }
 
 void TFormAdvanced::FormClose(kit::CloseAction&) {
@@ -499,9 +541,17 @@ void TFormAdvanced::FormClose(kit::CloseAction&) {
 }
 
 void TFormAdvanced::FormKeyDown(int& key) {
+    constexpr int kKeyA = 'A';
+    constexpr int kKeyT = 'T';
+    const kit::ShiftState shift = keyShift();
     if (key == kit::kKeyEscape) {
         key = 0;
         close();
+    } else if (key == kKeyA && shift == kit::kShiftCtrl && TabSheetUserControl.active()) {
+        guestManagementPage.selectAllRows();
+    } else if (key == kKeyT && shift == (kit::kShiftCtrl | kit::kShiftShift) &&
+               TabSheetAdministration.active()) {
+        administrationPage.revealCheckTest();
     }
 }
 

@@ -9,11 +9,17 @@
 #include "kit/Label.h"
 #include "kit/PageControl.h"
 #include "kit/RadioButton.h"
+#include "ui/AdministrationPage.h"
 #include "ui/AdvancedPage.h"
+#include "ui/GuestAccessPage.h"
+#include "ui/GuestManagementPage.h"
 #include "ui/MacClonePage.h"
 #include "ui/MessageCatalogue.h"
 #include "ui/ModePage.h"
+#include "ui/PppoeAdvancedSettings.h"
 #include "ui/SiteSurvey.h"
+#include "ui/WanPage.h"
+#include "ui/WirelessProfilePage.h"
 
 #include <optional>
 #include <string>
@@ -51,9 +57,24 @@ class AdvancedHost : public AdvancedPageHost, public ComputerAdapters {
     virtual void resumeAfterRefresh() = 0;
 };
 
+// The window's host and each page's, and the PPPoE dialog of the Ethernet WAN page.
+struct AdvancedHosts {
+    AdvancedHost& window;
+    GuestAccessPageHost& guestAccess;
+    GuestManagementPageHost& guestManagement;
+    WirelessProfilePageHost& profiles;
+    WanPageHost& wan;
+    AdministrationPageHost& administration;
+    TFormPPPoEAdvancedSettings& pppoe;
+};
+
 class TFormAdvanced : public kit::Form {
+    // First: every page shares them from its construction on.
+    AdvancedFlags flags_;
+
   public:
-    TFormAdvanced(channel::Channel& channel, const MessageCatalogue& catalogue, AdvancedHost& host);
+    TFormAdvanced(channel::Channel& channel, const MessageCatalogue& catalogue,
+                  const AdvancedHosts& hosts);
 
     // Shows the window on a page (centred when it was closed).
     void showPage(kit::TabSheet& page);
@@ -245,7 +266,12 @@ class TFormAdvanced : public kit::Form {
                                    kit::kAnchorLeft,
                                    &TabSheetWirelessSetting}};
 
+    GuestAccessPage guestAccessPage;
+    GuestManagementPage guestManagementPage;
     MacClonePage macClonePage;
+    WirelessProfilePage profilePage;
+    WanPage wanPage;
+    AdministrationPage administrationPage;
     ModePage modePage;
 
   private:
@@ -275,11 +301,11 @@ class TFormAdvanced : public kit::Form {
     bool ensureGuestKnown();
     void afterWirelessOff();
     void clearKnownFlags();
+    void wirePages();
 
     channel::Channel& channel_;
     const MessageCatalogue& catalogue_;
     AdvancedHost& host_;
-    AdvancedFlags flags_;
     bool busy_ = false;
     bool firstOpen_ = false;
     bool windowClosed_ = true;

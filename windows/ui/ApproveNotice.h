@@ -24,9 +24,10 @@ class ApproveNoticeHost {
     // False when the shell cannot say.
     virtual bool taskbarPosition(platform::TaskbarPosition& position) = 0;
     virtual platform::ScreenRect workArea() = 0;
-    // After a decision, whether or not the router took it: the advanced window reads its guest
-    // lists again.
-    virtual void markGuestListsStale() = 0;
+    // After a decision: the advanced window's Guest Management page reads its lists again at
+    // once when the router took it and the window was opened on that page, and at its next show
+    // in any case.
+    virtual void guestDecisionMade(bool routerTookIt) = 0;
 };
 
 // Decision codes for set_notification.

@@ -119,12 +119,11 @@ void GuestNotifications::stopPollingAndRestacking() {
 void GuestNotifications::decide(TFormApproveNotice& notice, GuestDecision decision) {
     stopPollingAndRestacking();
     notice.setAnswered();
-    sendDecision(notice, decision);
-    p_.host.markGuestListsStale();
+    p_.host.guestDecisionMade(sendDecision(notice, decision));
     notice.close();
 }
 
-void GuestNotifications::sendDecision(TFormApproveNotice& notice, GuestDecision decision) {
+bool GuestNotifications::sendDecision(TFormApproveNotice& notice, GuestDecision decision) {
     removeRows(p_.ShowNotificationListView, notice, "Delete ShowNotificationListView");
     removeRows(p_.NotificationListView, notice, "Delete NotificationListView");
     channel::Guest answer;
@@ -136,7 +135,7 @@ void GuestNotifications::sendDecision(TFormApproveNotice& notice, GuestDecision 
         state.notifications.count = 1;
         state.notifications.guests[0] = answer;
     });
-    p_.channel.sendCommand_Notification(channel::kDirectionSet);
+    return p_.channel.sendCommand_Notification(channel::kDirectionSet);
 }
 
 void GuestNotifications::removeRows(kit::ListView& list, const TFormApproveNotice& notice,

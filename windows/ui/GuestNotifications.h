@@ -57,7 +57,7 @@ class GuestNotifications {
     void openNotice(const kit::ListItem& guest, const platform::TaskbarPosition& taskbar);
     void setTexts(TFormApproveNotice& notice);
     void decide(TFormApproveNotice& notice, GuestDecision decision);
-    void sendDecision(TFormApproveNotice& notice, GuestDecision decision);
+    bool sendDecision(TFormApproveNotice& notice, GuestDecision decision);
     void stopPollingAndRestacking();
     void noticeClosed(intptr_t handle);
     void removeRows(kit::ListView& list, const TFormApproveNotice& notice, const char* logLine);

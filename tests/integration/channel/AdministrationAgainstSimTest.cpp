@@ -1,7 +1,7 @@
 // The Administration page, headless on virtual time, against routersim over real HTTP: the
 // operation mode poll, the firmware check against its download server and the upload.
 #include "FakeAdministrationPageHost.h"
-#include "QuietChannelHost.h"
+#include "SimChannel.h"
 #include "ScratchFolder.h"
 #include "SimAdmin.h"
 #include "channel/Channel.h"
@@ -69,7 +69,7 @@ class AdministrationAgainstSimTest : public ::testing::Test {
     RouterSimProcess sim;
     SimAdmin admin;
     std::string routerAddress = "127.0.0.1:" + std::to_string(sim.port());
-    QuietChannelHost channelHost;
+    SimChannelHost channelHost;
     std::unique_ptr<channel::Channel> channel;
     FakeAdministrationPageHost host{platform::systemHttpClients(), routerAddress,
                                     platform::systemHttpClients()};

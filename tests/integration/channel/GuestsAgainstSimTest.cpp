@@ -1,8 +1,7 @@
 // The approval pop-ups, headless, against routersim's waiting guests over real HTTP: the
 // simulator's waiting guest gets a pop-up with its name decoded, and Approve ends its wait.
-#include "QuietChannelHost.h"
-#include "SimAdmin.h"
 #include "SimChannel.h"
+#include "SimAdmin.h"
 #include "channel/Channel.h"
 #include "kit/EventLoop.h"
 #include "kit/Form.h"
@@ -25,14 +24,13 @@ class NoticeHost : public ui::ApproveNoticeHost {
         return true;
     }
     platform::ScreenRect workArea() override { return {0, 0, 1024, 738}; }
-    void markGuestListsStale() override {}
+    void guestDecisionMade(bool) override {}
 };
 
 class GuestsAgainstSimTest : public ::testing::Test {
   protected:
     GuestsAgainstSimTest() : admin(sim) {
         channel = simChannel(host, sim);
-        channel = simChannel(sim, host);
         guests = std::make_unique<ui::GuestNotifications>(ui::GuestNotificationParts{
             *channel, catalogue, texts, NotificationListView, ShowNotificationListView,
             TimerNotification, TimerShowApproveNotice, TimerMoveApproveNotice, noticeHost});
@@ -42,7 +40,6 @@ class GuestsAgainstSimTest : public ::testing::Test {
     RouterSimProcess sim;
     SimAdmin admin;
     SimChannelHost host;
-    QuietChannelHost host;
     NoticeHost noticeHost;
     ui::MessageCatalogue catalogue;
     ui::ControlTexts texts;

@@ -2,11 +2,11 @@
 // HTTP: what Apply sends is what the router lists afterwards, in the same order and with the
 // names as typed, and a profile corrected in modify mode is stored by the router.
 #include "SimAdmin.h"
+#include "SimChannel.h"
 #include "channel/Channel.h"
 #include "kit/EventLoop.h"
 #include "kit/HeadlessBackend.h"
 #include "kit/PageControl.h"
-#include "platform/http/SystemHttp.h"
 #include "ui/ProfileRows.h"
 #include "ui/WirelessProfileEdit.h"
 #include "ui/WirelessProfilePage.h"
@@ -16,14 +16,6 @@
 namespace {
 
 using ui::Msg;
-
-class Host : public channel::ChannelHost {
-  public:
-    bool closing() const override { return false; }
-    std::string currentDHCPServer() const override { return "192.168.8.1"; }
-    channel::PausedTimers pauseTimers() override { return {}; }
-    void resumeTimers(const channel::PausedTimers&) override {}
-};
 
 // The utility around the page and the dialog: every question is answered Yes and every
 // message is kept.
@@ -71,10 +63,7 @@ class AdvancedForm : public kit::Form {
 class ProfilesAgainstSimTest : public ::testing::Test {
   protected:
     ProfilesAgainstSimTest() : admin(sim) {
-        channel::ChannelSetup setup;
-        setup.routerHost = "127.0.0.1:" + std::to_string(sim.port());
-        setup.httpClients = platform::systemHttpClients();
-        channel = std::make_unique<channel::Channel>(host, setup);
+        channel = simChannel(host, sim);
         dialog = std::make_unique<ui::TFormWirelessProfileEdit>(*channel, utility);
         page = std::make_unique<ui::WirelessProfilePage>(form, form.TabSheetWirelessProfile,
                                                          *channel, catalogue, utility, flags);
@@ -119,7 +108,7 @@ class ProfilesAgainstSimTest : public ::testing::Test {
 
     RouterSimProcess sim;
     SimAdmin admin;
-    Host host;
+    SimChannelHost host;
     UtilityHost utility;
     ui::MessageCatalogue catalogue;
     ui::AdvancedFlags flags;

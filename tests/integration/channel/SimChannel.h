@@ -1,7 +1,6 @@
 #pragma once
 // A command channel to routersim over real HTTP, for tests of the windows that drive it; its
 // host has no timers to pause and no adapter to ask.
-// A channel to a running routersim over real HTTP, with a host that has no timers to pause.
 #include "channel/Channel.h"
 #include "platform/http/SystemHttp.h"
 #include "support/RouterSimProcess.h"
@@ -10,7 +9,6 @@
 #include <string>
 
 class SimChannelHost : public channel::ChannelHost {
-class QuietChannelHost : public channel::ChannelHost {
   public:
     bool closing() const override { return false; }
     std::string currentDHCPServer() const override { return "192.168.8.1"; }
@@ -20,8 +18,6 @@ class QuietChannelHost : public channel::ChannelHost {
 
 inline std::unique_ptr<channel::Channel> simChannel(channel::ChannelHost& host,
                                                     const RouterSimProcess& sim) {
-inline std::unique_ptr<channel::Channel> simChannel(const RouterSimProcess& sim,
-                                                    channel::ChannelHost& host) {
     channel::ChannelSetup setup;
     setup.routerHost = "127.0.0.1:" + std::to_string(sim.port());
     setup.httpClients = platform::systemHttpClients();

@@ -34,7 +34,7 @@ class PageHost : public ui::WanPageHost {
 class WanPageAgainstSimTest : public ::testing::Test {
   protected:
     WanPageAgainstSimTest() : admin(sim) {
-        channel = simChannel(sim, host);
+        channel = simChannel(host, sim);
         pppoe = std::make_unique<ui::TFormPPPoEAdvancedSettings>(*channel, catalogue, pageHost);
         page = std::make_unique<ui::WanPage>(form, sheet, *channel, catalogue, pageHost, flags,
                                              *pppoe);
@@ -49,7 +49,7 @@ class WanPageAgainstSimTest : public ::testing::Test {
 
     RouterSimProcess sim;
     SimAdmin admin;
-    QuietChannelHost host;
+    SimChannelHost host;
     PageHost pageHost;
     ui::MessageCatalogue catalogue;
     ui::AdvancedFlags flags;

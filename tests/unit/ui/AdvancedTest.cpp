@@ -1,5 +1,7 @@
 #include "ui/Advanced.h"
 #include "ChannelFixture.h"
+#include "FakeAdministrationPageHost.h"
+#include "FakeAdvancedPageHost.h"
 #include "FakeSettingsChangeHost.h"
 #include "kit/EventLoop.h"
 #include "kit/KeyCodes.h"
@@ -101,9 +103,44 @@ class FakeAdvancedHost : public FakeSettingsChangeHost<AdvancedHost> {
     std::vector<bool> mirrored;
 };
 
+// The other pages' hosts: quiet, the window's own behaviour is under test here.
+class QuietGuestAccessHost : public FakeAdvancedPageHost<GuestAccessPageHost> {
+  public:
+    void setSurveyGuestPrompt(bool) override {}
+    void editAccessCode(const std::string&) override {}
+    void editGuestName(const std::string&) override {}
+};
+
+class QuietGuestManagementHost : public FakeAdvancedPageHost<GuestManagementPageHost> {
+  public:
+    void clearOpenedOnGuestManagement() override {}
+};
+
+class QuietProfilesHost : public FakeAdvancedPageHost<WirelessProfilePageHost> {
+  public:
+    std::optional<channel::Profile> editProfile(const std::optional<channel::Profile>&,
+                                                std::vector<std::string>) override {
+        return std::nullopt;
+    }
+    bool& retryProfilesConfirmed() override { return confirmed; }
+    void offerProfileImport(Msg) override {}
+    bool handOverComputerProfiles() override { return false; }
+    bool confirmed = false;
+};
+
+class QuietWanHost : public FakeAdvancedPageHost<WanPageHost> {
+  public:
+    void showMessageText(const std::string&, int) override {}
+};
+
 class AdvancedTest : public ChannelTest {
   protected:
-    AdvancedTest() : form(channel, catalogue, advancedHost) {
+    AdvancedTest()
+        : administrationHost(http.factory(), "router.test", http.factory()),
+          pppoe(channel, catalogue, wanHost),
+          form(channel, catalogue,
+               {advancedHost, guestAccessHost, guestManagementHost, profilesHost, wanHost,
+                administrationHost, pppoe}) {
         http.setHandler([this](const platform::HttpRequest& r) {
             platform::ScopedLock hold(routerLock);
             return router.answer(r);
@@ -147,6 +184,12 @@ class AdvancedTest : public ChannelTest {
     platform::Lock routerLock;
     SettingsRouter router;
     FakeAdvancedHost advancedHost;
+    QuietGuestAccessHost guestAccessHost;
+    QuietGuestManagementHost guestManagementHost;
+    QuietProfilesHost profilesHost;
+    QuietWanHost wanHost;
+    FakeAdministrationPageHost administrationHost;
+    TFormPPPoEAdvancedSettings pppoe;
     TFormAdvanced form;
 };
 

@@ -24,7 +24,7 @@ class FakeApproveNoticeHost : public ui::ApproveNoticeHost {
         return true;
     }
     platform::ScreenRect workArea() override { return {0, 0, 1024, 738}; }
-    void markGuestListsStale() override { ++staleMarks; }
+    void guestDecisionMade(bool) override { ++staleMarks; }
 
     std::vector<std::string> lines;
     bool closingFlag = false;
