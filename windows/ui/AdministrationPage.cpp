@@ -170,7 +170,6 @@ void AdministrationPage::showModeText(bool bridge) {
 void AdministrationPage::takeOperationMode(uint32_t swBridge) {
     // Checking a box runs its click handler, which must not take this for the user's change.
     modeReady_ = false;
-    operationMode_ = swBridge;
     const bool bridge = swBridge == 1;
     (bridge ? RBModeBridge : RBModeRouter).setChecked(true);
     showModeText(bridge);
@@ -198,11 +197,11 @@ void AdministrationPage::TimerOperationModeTimer() {
         return;
     }
     if (!channel_.sendCommand_WLCState()) return;
-    operationMode_ = channel_.snapshot().linkState.sw_bridge;
+    const uint32_t mode = channel_.snapshot().linkState.sw_bridge;
     // Until the router has restarted its network it still reports the old mode.
-    if (operationMode_ != (RBModeBridge.checked() ? 1u : 0u)) return;
+    if (mode != (ethernetAdapterMode() ? 1u : 0u)) return;
     TimerOperationMode.setEnabled(false);
-    host_.showSurveyOperationMode(operationMode_);
+    host_.showSurveyOperationMode(mode);
     reportChange(host_, true);
 }
 
