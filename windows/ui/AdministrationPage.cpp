@@ -23,7 +23,6 @@ std::string withAddress(const std::string& caption, const std::string& tail) {
 }
 
 const std::string kLinkTail = kSupportSite + ") to get the latest firmware.";
-const std::string kRouterPageTail = kRouterPage;
 
 } // namespace
 
@@ -119,7 +118,7 @@ void AdministrationPage::windowShown(bool routerOnUsb) {
     for (kit::Button* button : {&btnUpload, &btnCheck, &btnBrowse, &btnResettodefault})
         button->setEnabled(routerOnUsb);
     LabLink.setCaption(withAddress(LabLink.caption(), kLinkTail));
-    LabUpgradeFirmwareMsg.setCaption(withAddress(LabUpgradeFirmwareMsg.caption(), kRouterPageTail));
+    LabUpgradeFirmwareMsg.setCaption(withAddress(LabUpgradeFirmwareMsg.caption(), kRouterPage));
     LabLink.setVisible(routerOnUsb);
     LabCheckFirmwareMsg.setVisible(routerOnUsb);
     LabUpgradeFirmwareMsg.setVisible(!routerOnUsb);
