@@ -23,7 +23,6 @@ std::string withAddress(const std::string& caption, const std::string& tail) {
 }
 
 const std::string kLinkTail = kSupportSite + ") to get the latest firmware.";
-const std::string kRouterPageTail = kRouterPage;
 
 } // namespace
 
@@ -119,7 +118,7 @@ void AdministrationPage::windowShown(bool routerOnUsb) {
     for (kit::Button* button : {&btnUpload, &btnCheck, &btnBrowse, &btnResettodefault})
         button->setEnabled(routerOnUsb);
     LabLink.setCaption(withAddress(LabLink.caption(), kLinkTail));
-    LabUpgradeFirmwareMsg.setCaption(withAddress(LabUpgradeFirmwareMsg.caption(), kRouterPageTail));
+    LabUpgradeFirmwareMsg.setCaption(withAddress(LabUpgradeFirmwareMsg.caption(), kRouterPage));
     LabLink.setVisible(routerOnUsb);
     LabCheckFirmwareMsg.setVisible(routerOnUsb);
     LabUpgradeFirmwareMsg.setVisible(!routerOnUsb);
@@ -170,7 +169,6 @@ void AdministrationPage::showModeText(bool bridge) {
 void AdministrationPage::takeOperationMode(uint32_t swBridge) {
     // Checking a box runs its click handler, which must not take this for the user's change.
     modeReady_ = false;
-    operationMode_ = swBridge;
     const bool bridge = swBridge == 1;
     (bridge ? RBModeBridge : RBModeRouter).setChecked(true);
     showModeText(bridge);
@@ -198,11 +196,11 @@ void AdministrationPage::TimerOperationModeTimer() {
         return;
     }
     if (!channel_.sendCommand_WLCState()) return;
-    operationMode_ = channel_.snapshot().linkState.sw_bridge;
+    const uint32_t mode = channel_.snapshot().linkState.sw_bridge;
     // Until the router has restarted its network it still reports the old mode.
-    if (operationMode_ != (RBModeBridge.checked() ? 1u : 0u)) return;
+    if (mode != (ethernetAdapterMode() ? 1u : 0u)) return;
     TimerOperationMode.setEnabled(false);
-    host_.showSurveyOperationMode(operationMode_);
+    host_.showSurveyOperationMode(mode);
     reportChange(host_, true);
 }
 

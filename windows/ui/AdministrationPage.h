@@ -75,7 +75,8 @@ class AdministrationPage : private firmware::CheckHost, private firmware::Upload
     void showFirmwareVersion(const std::string& version);
     // The header version of the image uploaded last.
     const std::string& imageVersion() const { return imageVersion_; }
-    bool ethernetAdapterMode() const { return operationMode_ == 1; }
+    // "Ethernet adapter Mode" is checked.
+    bool ethernetAdapterMode() const { return RBModeBridge.checked(); }
 
     // The window hides or shows its MAC Address Clone tab.
     std::function<void(bool ethernetAdapter)> onModeChosen;
@@ -155,7 +156,6 @@ class AdministrationPage : private firmware::CheckHost, private firmware::Upload
     std::atomic<bool> versionKnown_{false};
     std::string currentVersion_; // the router's firmver, for the check; UI thread
     bool modeReady_ = false;
-    uint32_t operationMode_ = 0;
     int modePolls_ = 0;
     int checkFrame_ = 0;
     bool testFolders_ = false;
