@@ -2,8 +2,8 @@
 // The whole utility: its windows, created once in a fixed order, the command channel, and the
 // links between them.
 #include "app/AdministrationLink.h"
-#include "app/AdvancedLink.h"
 #include "app/AdministrationPageLink.h"
+#include "app/AdvancedLink.h"
 #include "app/AdvancedWindowLink.h"
 #include "app/AppEnvironment.h"
 #include "app/ApproveNoticeLink.h"
@@ -21,9 +21,9 @@
 #include "app/SiteSurveyLink.h"
 #include "app/TrayMenuLink.h"
 #include "app/VersionCheckLink.h"
+#include "app/WanPageLink.h"
 #include "app/WirelessProfileEditLink.h"
 #include "app/WirelessProfilePageLink.h"
-#include "app/WanPageLink.h"
 #include "app/WirelessSettingEditGuestLink.h"
 #include "app/WirelessSettingEditLink.h"
 #include "channel/Channel.h"

@@ -25,8 +25,7 @@ TFormAdvanced::TFormAdvanced(channel::Channel& channel, const MessageCatalogue& 
       wanPage(*this, TabSheetWAN, channel, catalogue, hosts.wan, flags_, hosts.pppoe),
       administrationPage(*this, TabSheetAdministration, channel, catalogue, hosts.administration,
                          flags_),
-      modePage(*this, TabSheetMode), channel_(channel), catalogue_(catalogue),
-      host_(hosts.window) {
+      modePage(*this, TabSheetMode), channel_(channel), catalogue_(catalogue), host_(hosts.window) {
     setCaption("Advanced Settings");
     declareClientSize(520, 316);
     setKeyPreview(true);

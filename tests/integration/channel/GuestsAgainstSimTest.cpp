@@ -1,7 +1,7 @@
 // The approval pop-ups, headless, against routersim's waiting guests over real HTTP: the
 // simulator's waiting guest gets a pop-up with its name decoded, and Approve ends its wait.
-#include "SimChannel.h"
 #include "SimAdmin.h"
+#include "SimChannel.h"
 #include "channel/Channel.h"
 #include "kit/EventLoop.h"
 #include "kit/Form.h"

@@ -5,6 +5,7 @@
 #include "FakeSettingsChangeHost.h"
 #include "kit/EventLoop.h"
 #include "kit/KeyCodes.h"
+#include "ui/FormTexts.h"
 #include "ui/Mesg2.h"
 
 #include <map>
@@ -401,6 +402,21 @@ TEST_F(AdvancedTest, MacCloneSendsTheTypedAddressOrThisComputersOwn) {
     advancedHost.macs = {"AA:BB:CC:DD:EE:01", "not a mac"};
     page.btnMacCloneClick();
     EXPECT_EQ(sets().size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// The language file also names a context menu of the profile list, a heading and two buttons
+// this window does not have; every other text reaches its control.
+TEST_F(AdvancedTest, EveryTextOfTheWindowReachesADeclaredControl) {
+    ControlTexts texts;
+    std::string unresolved;
+    for (const TextTarget& target : bindFormTexts(texts, form))
+        unresolved += target.control + " ";
+    EXPECT_EQ(unresolved, "LabUpgradeFirmware btnCancel MenuRemove MenuMoveUp MenuMoveDown "
+                          "MenuProperties btnClose ");
 }
 
 } // namespace
