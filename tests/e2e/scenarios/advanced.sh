@@ -2,8 +2,9 @@
 # does: every setting read when it opens, its pages, a change sent and still there when the
 # window opens again. Uses the helpers of pathwise.sh and guests.sh.
 
-# The page control's visible tabs, in order, and the name each screenshot takes.
-ADVANCED_TABS=(wireless guest-access guest-management mac-clone profiles wan administration mode)
+# The page control's tabs while the router reaches the Internet over Wi-Fi (no Ethernet WAN
+# tab), and the name each screenshot takes.
+ADVANCED_TABS=(wireless guest-access guest-management mac-clone profiles administration mode)
 
 advanced_open() {
     drv wait TFormSiteSurvey 30000 || { e2e_log "no site survey window"; return 1; }
@@ -39,6 +40,21 @@ advanced_reads_every_setting() {
         sleep 1
         e2e_shot "advanced-${ADVANCED_TABS[$index]}"
     done
+    # With an Ethernet uplink the Ethernet WAN tab takes the Wireless Profile tab's place.
+    sim_state '{"router":{"wan_state":1}}' || return 1
+    drv expect TFormSiteSurvey LabConnectInternet "Ethernet" 10000 ||
+        { sim_state '{"router":{"wan_state":0}}'; return 1; }
+    drv tab TFormAdvanced PageControlAdvanced 4 || return 1
+    local shown=""
+    for _ in $(seq 40); do
+        shown=$(drv state TFormAdvanced RBWANAutomatic | tr -d '\r')
+        [[ "$shown" == *"visible=1"* ]] && break
+        sleep 0.5
+        drv tab TFormAdvanced PageControlAdvanced 4
+    done
+    sim_state '{"router":{"wan_state":0}}'
+    [[ "$shown" == *"visible=1"* ]] || { e2e_log "no Ethernet WAN page: $shown"; return 1; }
+    e2e_shot advanced-wan
     drv tab TFormAdvanced PageControlAdvanced 0
 }
 
