@@ -79,9 +79,36 @@ advanced_change_is_kept() {
     e2e_shot advanced-reopened
 }
 
+# A PPPoE account whose name holds a space, typed on the Ethernet WAN page: routersim gets it
+# encoded and the page shows it again as typed when the window opens again.
+advanced_pppoe_account_is_kept() {
+    need_login || return 1
+    sim_state '{"router":{"wan_state":1}}' || return 1
+    drv wait TFormAdvanced 1000 || advanced_open || return 1
+    drv expect TFormSiteSurvey LabConnectInternet "Ethernet" 10000 || return 1
+    drv tab TFormAdvanced PageControlAdvanced 4 && drv click TFormAdvanced RBWANPPPoE || return 1
+    drv clear TFormAdvanced EdtPPPoEUserName &&
+        drv type TFormAdvanced EdtPPPoEUserName "home user" &&
+        drv clear TFormAdvanced PasswordEdtPPPoEPassword &&
+        drv type TFormAdvanced PasswordEdtPPPoEPassword "s3cret pass" || return 1
+    e2e_shot advanced-wan-pppoe
+    drv click TFormAdvanced btnWANApply && advanced_saved || return 1
+    grep -F 'action_mode=set_wan_info' "$E2E_WORK/requests.jsonl" |
+        grep -qF 'wan_pppoe_username=home%20user' ||
+        { e2e_log "routersim saw no PPPoE account"; return 1; }
+    drv key TFormAdvanced PageControlAdvanced 27 && drv gone TFormAdvanced 5000 || return 1
+    advanced_open || return 1
+    drv tab TFormAdvanced PageControlAdvanced 4
+    drv expect TFormAdvanced EdtPPPoEUserName "home user" 20000 ||
+        { e2e_log "reopened, the user name reads $(drv text TFormAdvanced EdtPPPoEUserName)"; return 1; }
+    sim_state '{"router":{"wan_state":0}}'
+}
+
 run_advanced_scenarios() {
     scenario "the advanced window reads every setting and shows its pages" \
         advanced_reads_every_setting
     scenario "a change is sent and still there when the window opens again" advanced_change_is_kept
+    scenario "a PPPoE account with a space is sent and shown again as typed" \
+        advanced_pppoe_account_is_kept
     app_stop
 }
