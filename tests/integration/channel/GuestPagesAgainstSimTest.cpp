@@ -1,5 +1,6 @@
 // The guest pages of the advanced window, headless, against routersim over real HTTP: what
 // they show is the router's, and what they change stays changed on the router.
+#include "QuietPageHost.h"
 #include "SimAdmin.h"
 #include "SimChannel.h"
 #include "kit/EventLoop.h"
@@ -12,24 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Every page asks the same of the utility; here nobody answers but the notices.
-template <class PageHost> class QuietHost : public PageHost {
-  public:
-    void showApplyProgress() override {}
-    void closeProgress() override {}
-    void showMessage(ui::Msg entry, int) override {
-        messages.push_back(ui::MessageCatalogue::key(entry));
-    }
-    void log(const std::string&) override {}
-    bool routerOnUsb() override { return true; }
-    void setNotificationTimer(bool) override {}
-    void setSurveyStateTimer(bool) override {}
-    bool guestPromptChosen() override { return false; }
-    void reapplyLanguageCharset() override {}
-
-    std::vector<std::string> messages;
-};
 
 class AccessHost : public QuietHost<ui::GuestAccessPageHost> {
   public:

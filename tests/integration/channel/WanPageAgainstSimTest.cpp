@@ -1,5 +1,6 @@
 // The Ethernet WAN page and the PPPoE dialog, headless, against routersim over real HTTP: what
 // Apply saves is what the next full refresh shows, PPPoE texts with spaces included.
+#include "QuietPageHost.h"
 #include "SimAdmin.h"
 #include "SimChannel.h"
 #include "channel/Channel.h"
@@ -13,22 +14,9 @@
 
 namespace {
 
-class PageHost : public ui::WanPageHost {
+class PageHost : public QuietHost<ui::WanPageHost> {
   public:
-    void showApplyProgress() override {}
-    void closeProgress() override {}
-    void showMessage(ui::Msg entry, int) override {
-        messages.push_back(ui::MessageCatalogue::key(entry));
-    }
     void showMessageText(const std::string& text, int) override { messages.push_back(text); }
-    void log(const std::string&) override {}
-    bool routerOnUsb() override { return true; }
-    void setNotificationTimer(bool) override {}
-    void setSurveyStateTimer(bool) override {}
-    bool guestPromptChosen() override { return false; }
-    void reapplyLanguageCharset() override {}
-
-    std::vector<std::string> messages;
 };
 
 class WanPageAgainstSimTest : public ::testing::Test {
