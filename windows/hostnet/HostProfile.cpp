@@ -1,5 +1,7 @@
 #include "hostnet/HostProfile.h"
 
+#include <algorithm>
+
 namespace hostnet {
 
 namespace {
@@ -57,7 +59,9 @@ HostProfile hostProfileFor(const PrivateNetwork& network) {
     profile.ssid = network.ssid;
     if (isWep(network.encrypt)) profile.key = network.wepKey;
     if (isWpa(network.encrypt)) profile.key = network.wpaKey.substr(0, kMaxWpaKeyChars);
-    profile.keyIndex = network.keyIndex;
+    // WEP keys are numbered 1 to 4: a router reporting 0 means the first.
+    profile.keyIndex =
+        isWep(network.encrypt) ? std::clamp(network.keyIndex, 1, 4) : network.keyIndex;
     profile.cipherCode = hostCipherCode(network.encrypt);
     profile.authCode = hostAuthCode(network.auth);
     return profile;

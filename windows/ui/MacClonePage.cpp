@@ -135,15 +135,14 @@ void MacClonePage::refuse(Msg entry) {
     EdtMacAddress.setSelection(0, 0);
 }
 
-bool MacClonePage::stageComputerAddresses() {
+void MacClonePage::stageComputerAddresses() {
     const std::vector<std::string> macs = adapters_.adapterMacs();
     const int router = adapters_.routerAdapterIndex();
     std::vector<channel::MacAddress> taken;
     for (int i = 0; i < kAdaptersLooked && i < static_cast<int>(macs.size()); ++i) {
-        if (i == router) continue;
+        // An adapter without a hardware address (a tunnel, say) has nothing to clone.
         const std::optional<channel::MacAddress> mac = parseMac(macs[static_cast<size_t>(i)]);
-        if (!mac) return false;
-        taken.push_back(*mac);
+        if (i != router && mac) taken.push_back(*mac);
     }
     channel_.edit([&](channel::DeviceState& state) {
         state.macClone.automac_enabled = 1;
@@ -152,7 +151,6 @@ bool MacClonePage::stageComputerAddresses() {
         for (size_t i = 0; i < taken.size() && i < channel::kMacSlots; ++i)
             state.macClone.macs[i] = taken[i];
     });
-    return true;
 }
 
 void MacClonePage::btnMacCloneClick() {
@@ -164,8 +162,8 @@ void MacClonePage::btnMacCloneClick() {
             state.macClone.automac_enabled = 0;
             state.macClone.macs[0] = mac;
         });
-    } else if (!stageComputerAddresses()) {
-        return;
+    } else {
+        stageComputerAddresses();
     }
     host_.log("MACCloneClick");
     host_.showApplyProgress();

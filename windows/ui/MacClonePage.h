@@ -59,9 +59,8 @@ class MacClonePage {
 
   private:
     void refuse(Msg entry);
-    // Automatic cloning: this computer's addresses, the router's own adapter left out; false
-    // when one of them is not an address.
-    bool stageComputerAddresses();
+    // Automatic cloning: this computer's addresses, the router's own adapter left out.
+    void stageComputerAddresses();
 
     kit::TabSheet& sheet_;
     channel::Channel& channel_;

@@ -157,6 +157,10 @@ TEST(HostProfileCodes, FollowTheRoutersSecurityCodes) {
 
     PrivateNetwork wep{"W", 1, 6, 3, "abcde", "unused"};
     EXPECT_EQ(hostProfileFor(wep).key, "abcde");
+    EXPECT_EQ(hostProfileFor(wep).keyIndex, 3);
+    // A WEP key index of 0 from the router is the first key, never "-1" further on.
+    PrivateNetwork wepFirst{"W", 1, 1, 0, "abcde", ""};
+    EXPECT_EQ(hostProfileFor(wepFirst).keyIndex, 1);
     PrivateNetwork open{"O", 1, 0, 0, "wep", "wpa"};
     EXPECT_EQ(hostProfileFor(open).key, "");
 }

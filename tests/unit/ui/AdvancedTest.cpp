@@ -398,10 +398,11 @@ TEST_F(AdvancedTest, MacCloneSendsTheTypedAddressOrThisComputersOwn) {
     ASSERT_EQ(sets().size(), 2u);
     EXPECT_NE(sets()[1].find("automac_enabled=1&mac_count=0"), std::string::npos) << sets()[1];
 
-    // A computer adapter that is not an address ends Apply silently.
-    advancedHost.macs = {"AA:BB:CC:DD:EE:01", "not a mac"};
+    // An adapter without a hardware address is passed over, not the end of Apply.
+    advancedHost.macs = {"AA:BB:CC:DD:EE:01", "", "00:24:D7:11:22:33"};
     page.btnMacCloneClick();
-    EXPECT_EQ(sets().size(), 2u);
+    ASSERT_EQ(sets().size(), 3u);
+    EXPECT_NE(sets()[2].find("mac_count=1&mac1=00:24:D7:11:22:33"), std::string::npos) << sets()[2];
 }
 
 } // namespace
