@@ -104,11 +104,86 @@ advanced_pppoe_account_is_kept() {
     sim_state '{"router":{"wan_state":0}}'
 }
 
+advanced_requested_with() { # text
+    grep -F "$1" "$E2E_WORK/requests.jsonl" >/dev/null 2>&1
+}
+
+# The private network changed through its edit dialog: a key too short is refused before
+# anything is sent, the right one gives the exact set_private and the record of the network to
+# join, whose key is kept protected.
+advanced_private_network_changes() {
+    need_login || return 1
+    drv wait TFormAdvanced 1000 || advanced_open || return 1
+    drv tab TFormAdvanced PageControlAdvanced 0
+    drv click TFormAdvanced btnEditPrivate && drv wait TFormWirelessSettingEdit 10000 || return 1
+    drv clear TFormWirelessSettingEdit EdtNewSSID &&
+        drv type TFormWirelessSettingEdit EdtNewSSID "Home&Net" &&
+        drv select TFormWirelessSettingEdit cbAuthen 3 &&
+        drv select TFormWirelessSettingEdit cbEncrypt 0 &&
+        drv clear TFormWirelessSettingEdit EdtNewPassword &&
+        drv type TFormWirelessSettingEdit EdtNewPassword "passphr" || return 1
+    drv click TFormWirelessSettingEdit btnSSIDSet || return 1
+    drv contains TFormMesg2 LabMsg1 "Invalid WPA Pre-Shared key." 10000 ||
+        { e2e_log "a 7-character key was not refused"; return 1; }
+    e2e_shot private-key-refused
+    drv click TFormMesg2 btnOK && drv gone TFormMesg2 5000 || return 1
+    ! advanced_requested_with "action_mode=set_private" ||
+        { e2e_log "a refused key was sent"; return 1; }
+    drv type TFormWirelessSettingEdit EdtNewPassword "ase1" || return 1
+    e2e_shot private-network-edit
+    drv click TFormWirelessSettingEdit btnSSIDSet && advanced_saved || return 1
+    advanced_requested_with "action_mode=set_private&wl_ssid=Home%26Net&wl_hidden=0&wl_auth=2&wl_encrypt=4&wl_key=passphrase1&wl_keyIndex=0" ||
+        { e2e_log "routersim saw: $(grep -o 'action_mode=set_private[^"]*' "$E2E_WORK/requests.jsonl")"; return 1; }
+    drv expect TFormAdvanced LabPrivateSSIDValue "Home&Net" 5000 || return 1
+    local ssid key
+    ssid=$(setup_reg_value "HKCU\\$E2E_SETTINGS_KEY" PSSID 64) &&
+        key=$(setup_reg_value "HKCU\\$E2E_SETTINGS_KEY" PKEY 64) ||
+        { e2e_log "no private network record"; return 1; }
+    [ "$ssid" = "Home&Net" ] || { e2e_log "PSSID is $ssid"; return 1; }
+    [ -n "$key" ] && [[ "$key" != *passphrase1* ]] || { e2e_log "PKEY is kept in the clear"; return 1; }
+    ! app_logged "passphrase1" || { e2e_log "the key is in the debug log"; return 1; }
+    ! app_logged "$E2E_SUPERVISOR_CODE" || { e2e_log "the supervisor code is in the debug log"; return 1; }
+    sim_state '{"router":{"private_network":{"wl_ssid":"Home & Garden"}}}'
+}
+
+# The simulator's waiting guest, ticked on the Unapproved list and approved, moves to the
+# Approved list.
+advanced_guest_approved_moves() {
+    need_login || return 1
+    sim_state "{\"router\":{\"popup_enabled\":0,\"guests\":$CAFE_WAITING}}" || return 1
+    drv wait TFormAdvanced 1000 || advanced_open || return 1
+    drv tab TFormAdvanced PageControlAdvanced 2 || return 1
+    local rows=""
+    for _ in $(seq 40); do
+        rows=$(drv rows TFormAdvanced ListViewUserControl1 | tr -d '\r')
+        [[ "$rows" == *"Café tablet"* ]] && break
+        sleep 0.5
+    done
+    [[ "$rows" == *"Café tablet"* ]] || { e2e_log "Unapproved lists: $rows"; return 1; }
+    e2e_shot advanced-guests-unapproved
+    drv row TFormAdvanced ListViewUserControl1 0 && drv click TFormAdvanced btnApprove &&
+        advanced_saved || return 1
+    e2e_poll 10 advanced_requested_with "action_mode=set_usercontrol" ||
+        { e2e_log "routersim saw no approval"; return 1; }
+    drv tab TFormAdvanced PageControlUserControl 1 || return 1
+    for _ in $(seq 40); do
+        rows=$(drv rows TFormAdvanced ListViewUserControl2 | tr -d '\r')
+        [[ "$rows" == *"Café tablet"* ]] && break
+        sleep 0.5
+    done
+    [[ "$rows" == *"Café tablet"* ]] || { e2e_log "Approved lists: $rows"; return 1; }
+    e2e_shot advanced-guests-approved
+}
+
 run_advanced_scenarios() {
     scenario "the advanced window reads every setting and shows its pages" \
         advanced_reads_every_setting
     scenario "a change is sent and still there when the window opens again" advanced_change_is_kept
     scenario "a PPPoE account with a space is sent and shown again as typed" \
         advanced_pppoe_account_is_kept
+    scenario "the private network changes through its dialog, its key refused when too short" \
+        advanced_private_network_changes
+    scenario "an approved guest moves from the Unapproved to the Approved list" \
+        advanced_guest_approved_moves
     app_stop
 }
