@@ -97,6 +97,7 @@ class Channel {
     bool coolDown(const PausedTimers& paused);
     bool routerAddressKnown() const;
     bool parseReply(const platform::HttpResponse& reply);
+    bool sentBackToLogin(const platform::HttpResponse& reply, const std::string& logged);
     std::string endpoint(const char* path) const;
     void log(const std::string& line) const;
 

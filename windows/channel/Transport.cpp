@@ -66,10 +66,7 @@ bool Channel::ExchangeCommand(const std::string& body) {
         host_.resumeTimers(paused);
         return false;
     }
-    // The router's page that sends a browser back to its login: no session, or an old one.
-    if (UpperCase(reply.body).find("LOCATION.REPLACE(\"INDEX.ASP\")") != std::string::npos) {
-        log("Token Timeout : " + logged);
-        setSessionToken("");
+    if (sentBackToLogin(reply, logged)) {
         host_.resumeTimers(paused);
         return false;
     }
@@ -77,6 +74,16 @@ bool Channel::ExchangeCommand(const std::string& body) {
     log("Setting Success : " + logged);
     host_.resumeTimers(paused);
     return parsed;
+}
+
+// The router's page that sends a browser back to its login (no session, or an old one) comes
+// with "200 OK" but means the command was not carried out.
+bool Channel::sentBackToLogin(const platform::HttpResponse& reply, const std::string& logged) {
+    if (UpperCase(reply.body).find("LOCATION.REPLACE(\"INDEX.ASP\")") == std::string::npos)
+        return false;
+    log("Token Timeout : " + logged);
+    setSessionToken("");
+    return true;
 }
 
 bool Channel::parseReply(const platform::HttpResponse& reply) {
@@ -128,6 +135,10 @@ bool Channel::PostSettings(const std::string& body) {
     }
     const bool posted =
         reply.failure == platform::HttpFailure::None && reply.status >= 200 && reply.status <= 299;
+    if (posted && sentBackToLogin(reply, logged)) {
+        host_.resumeTimers(paused);
+        return false;
+    }
     log((posted ? "Setting Success : " : "Post Failed : ") + logged);
     host_.resumeTimers(paused);
     return posted;

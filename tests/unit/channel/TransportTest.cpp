@@ -244,6 +244,12 @@ TEST_F(TransportTest, SettingsPathReportsHttpErrorsAsFailedPosts) {
     EXPECT_FALSE(channel.blocked());
     http.queueOk("");
     EXPECT_TRUE(channel.sendCommand_EditProfile());
+    // The router's back-to-login page comes with "200 OK" but took nothing.
+    channel.setSessionToken("norvane_token=abc;");
+    http.queueOk("<script>location.replace(\"index.asp\")</script>");
+    EXPECT_FALSE(channel.sendCommand_EditProfile());
+    EXPECT_EQ(log().back().rfind("Token Timeout : ", 0), 0u) << log().back();
+    EXPECT_EQ(channel.sessionToken(), "");
 }
 
 TEST_F(TransportTest, SettingsPostFromAnotherThreadWaitsOutTheCoolDownInsteadOfFailing) {
