@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end tests under Wine: tests/e2e/run.sh BUILD_DIR_X64 BUILD_DIR_NATIVE [GROUP...]
 # The x64 build folder holds Pathwise.exe and the driver, the native one routersim. GROUPs
-# (probe, languages, wifi, survey, traymenu, advanced, pathwise, guests, installer) run only those; none runs all. Exit code
+# (probe, languages, wifi, survey, traymenu, advanced, firmware, pathwise, guests, installer) run only those; none runs all. Exit code
 # 0 all passed, 1 something failed, 77 skipped (with the reason on the last line).
 # Screenshots and logs go to BUILD_DIR_X64/e2e-results/.
 set -uo pipefail
@@ -63,9 +63,10 @@ e2e_log "network, display $E2E_X and a fresh prefix ready in $((SECONDS - start)
 . "$here/scenarios/survey.sh"
 . "$here/scenarios/traymenu.sh"
 . "$here/scenarios/advanced.sh"
+. "$here/scenarios/firmware.sh"
 wanted probe && run_probe_scenarios
 if ! wanted languages && ! wanted wifi && ! wanted guests && ! wanted survey &&
-    ! wanted traymenu && ! wanted advanced && ! wanted pathwise; then
+    ! wanted traymenu && ! wanted advanced && ! wanted firmware && ! wanted pathwise; then
     :
 elif [ -z "$E2E_APP" ] || [ -z "$E2E_ROUTERSIM" ]; then
     results+=("FAIL  Pathwise.exe ($x64) or routersim ($native) is not built")
@@ -79,6 +80,7 @@ elif e2e_start_routersim "$E2E_ROUTERSIM"; then
     wanted survey && run_survey_scenarios
     wanted traymenu && run_traymenu_scenarios
     wanted advanced && run_advanced_scenarios
+    wanted firmware && run_firmware_scenarios
     wanted pathwise && run_pathwise_scenarios
 else
     results+=("FAIL  routersim did not start (see $E2E_WORK/routersim.err)")

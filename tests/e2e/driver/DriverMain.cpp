@@ -187,6 +187,8 @@ int stateCommand(const Args& args) {
                         L" enabled=" + std::to_wstring(IsWindowEnabled(window) ? 1 : 0);
     if (isButton(window))
         line += L" checked=" + std::to_wstring(SendMessageW(window, BM_GETCHECK, 0, 0));
+    if (_wcsicmp(windowClassOf(window).c_str(), PROGRESS_CLASSW) == 0)
+        line += L" position=" + std::to_wstring(SendMessageW(window, PBM_GETPOS, 0, 0));
     print(line);
     return 0;
 }
@@ -477,7 +479,9 @@ const std::map<std::wstring, Command>& commands() {
         {L"select", {3, L"FORM NAME INDEX: picks a drop-down entry", selectCommand}},
         {L"key", {3, L"FORM NAME VK: presses a key in the control", keyCommand}},
         {L"tab", {3, L"FORM NAME INDEX: picks a page control's visible tab", tabCommand}},
-        {L"state", {2, L"FORM NAME: prints visible, enabled, checked", stateCommand}},
+        {L"state",
+         {2, L"FORM NAME: prints visible, enabled, checked (a progress bar: position)",
+          stateCommand}},
         {L"boxkey", {1, L"VK: presses a key in the visible message box", boxKeyCommand}},
         {L"rows", {2, L"FORM NAME: prints a list view's rows", rowsCommand}},
         {L"row",

@@ -5,11 +5,28 @@
 # The page control's tabs while the router reaches the Internet over Wi-Fi (no Ethernet WAN
 # tab), and the name each screenshot takes.
 ADVANCED_TABS=(wireless guest-access guest-management mac-clone profiles administration mode)
+# A control each of those pages shows.
+ADVANCED_TAB_CONTROLS=(btnEditPrivate btnEditAccessCode btnApprove btnMacClone btnAdd btnCheck
+    LabEthRouter)
 
 advanced_open() {
     drv wait TFormSiteSurvey 30000 || { e2e_log "no site survey window"; return 1; }
     drv click TFormSiteSurvey btnAdvancedSettings || return 1
     drv wait TFormAdvanced 20000 || { e2e_log "the advanced window did not open"; return 1; }
+}
+
+# Picks a tab until a control of its page shows: a tab picked while the window is still opening
+# gives way to the page the opening asked for.
+advanced_show_tab() { # index control
+    local shown=""
+    for _ in $(seq 40); do
+        drv tab TFormAdvanced PageControlAdvanced "$1" || return 1
+        sleep 0.5
+        shown=$(drv state TFormAdvanced "$2" | tr -d '\r')
+        [[ "$shown" == *"visible=1"* ]] && return 0
+    done
+    e2e_log "tab $1 does not show $2: $shown"
+    return 1
 }
 
 # The OK of the message dialog that reports a change.
@@ -36,24 +53,15 @@ advanced_reads_every_setting() {
     local index
     for index in "${!ADVANCED_TABS[@]}"; do
         [ "$index" = 0 ] && continue
-        drv tab TFormAdvanced PageControlAdvanced "$index" || return 1
-        sleep 1
+        advanced_show_tab "$index" "${ADVANCED_TAB_CONTROLS[$index]}" || return 1
         e2e_shot "advanced-${ADVANCED_TABS[$index]}"
     done
     # With an Ethernet uplink the Ethernet WAN tab takes the Wireless Profile tab's place.
     sim_state '{"router":{"wan_state":1}}' || return 1
     drv expect TFormSiteSurvey LabConnectInternet "Ethernet" 10000 ||
         { sim_state '{"router":{"wan_state":0}}'; return 1; }
-    drv tab TFormAdvanced PageControlAdvanced 4 || return 1
-    local shown=""
-    for _ in $(seq 40); do
-        shown=$(drv state TFormAdvanced RBWANAutomatic | tr -d '\r')
-        [[ "$shown" == *"visible=1"* ]] && break
-        sleep 0.5
-        drv tab TFormAdvanced PageControlAdvanced 4
-    done
+    advanced_show_tab 4 RBWANAutomatic || { sim_state '{"router":{"wan_state":0}}'; return 1; }
     sim_state '{"router":{"wan_state":0}}'
-    [[ "$shown" == *"visible=1"* ]] || { e2e_log "no Ethernet WAN page: $shown"; return 1; }
     e2e_shot advanced-wan
     drv tab TFormAdvanced PageControlAdvanced 0
 }
@@ -86,7 +94,7 @@ advanced_pppoe_account_is_kept() {
     sim_state '{"router":{"wan_state":1}}' || return 1
     drv wait TFormAdvanced 1000 || advanced_open || return 1
     drv expect TFormSiteSurvey LabConnectInternet "Ethernet" 10000 || return 1
-    drv tab TFormAdvanced PageControlAdvanced 4 && drv click TFormAdvanced RBWANPPPoE || return 1
+    advanced_show_tab 4 RBWANAutomatic && drv click TFormAdvanced RBWANPPPoE || return 1
     drv clear TFormAdvanced EdtPPPoEUserName &&
         drv type TFormAdvanced EdtPPPoEUserName "home user" &&
         drv clear TFormAdvanced PasswordEdtPPPoEPassword &&
@@ -97,8 +105,7 @@ advanced_pppoe_account_is_kept() {
         grep -qF 'wan_pppoe_username=home%20user' ||
         { e2e_log "routersim saw no PPPoE account"; return 1; }
     drv key TFormAdvanced PageControlAdvanced 27 && drv gone TFormAdvanced 5000 || return 1
-    advanced_open || return 1
-    drv tab TFormAdvanced PageControlAdvanced 4
+    advanced_open && advanced_show_tab 4 RBWANAutomatic || return 1
     drv expect TFormAdvanced EdtPPPoEUserName "home user" 20000 ||
         { e2e_log "reopened, the user name reads $(drv text TFormAdvanced EdtPPPoEUserName)"; return 1; }
     sim_state '{"router":{"wan_state":0}}'
@@ -114,7 +121,7 @@ advanced_requested_with() { # text
 advanced_private_network_changes() {
     need_login || return 1
     drv wait TFormAdvanced 1000 || advanced_open || return 1
-    drv tab TFormAdvanced PageControlAdvanced 0
+    advanced_show_tab 0 btnEditPrivate || return 1
     drv click TFormAdvanced btnEditPrivate && drv wait TFormWirelessSettingEdit 10000 || return 1
     drv clear TFormWirelessSettingEdit EdtNewSSID &&
         drv type TFormWirelessSettingEdit EdtNewSSID "Home&Net" &&
@@ -152,7 +159,7 @@ advanced_guest_approved_moves() {
     need_login || return 1
     sim_state "{\"router\":{\"popup_enabled\":0,\"guests\":$CAFE_WAITING}}" || return 1
     drv wait TFormAdvanced 1000 || advanced_open || return 1
-    drv tab TFormAdvanced PageControlAdvanced 2 || return 1
+    advanced_show_tab 2 btnApprove || return 1
     local rows=""
     for _ in $(seq 40); do
         rows=$(drv rows TFormAdvanced ListViewUserControl1 | tr -d '\r')
