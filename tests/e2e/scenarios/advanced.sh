@@ -182,6 +182,36 @@ advanced_guest_approved_moves() {
     e2e_shot advanced-guests-approved
 }
 
+# One profile typed into the edit dialog that Add opens.
+advanced_add_profile() { # ssid authentication-index key
+    drv click TFormAdvanced btnAdd && drv wait TFormWirelessProfileEdit 10000 || return 1
+    drv type TFormWirelessProfileEdit EdtNewSSID "$1" &&
+        drv select TFormWirelessProfileEdit cbAuthen "$2" || return 1
+    [ -z "$3" ] || drv type TFormWirelessProfileEdit EdtNewPassword "$3" || return 1
+    drv click TFormWirelessProfileEdit btnOK && drv gone TFormWirelessProfileEdit 5000
+}
+
+# Two profiles added (the newest on top), the top one moved down, the list applied.
+advanced_profiles_applied_in_order() {
+    need_login || return 1
+    drv wait TFormAdvanced 1000 || advanced_open || return 1
+    advanced_show_tab 4 btnAdd || return 1
+    advanced_add_profile Office 3 officepass1 && advanced_add_profile Cafe 0 "" || return 1
+    drv row TFormAdvanced ListViewWirelessProfile 0 && drv click TFormAdvanced btnMovedown ||
+        return 1
+    local rows=""
+    for _ in $(seq 20); do
+        rows=$(drv rows TFormAdvanced ListViewWirelessProfile | tr -d '\r' | cut -f1-3 | tr '\t\n' ' |')
+        [[ "$rows" == "1 Office WPA2-PSK|2 Cafe Unsecured|" ]] && break
+        sleep 0.5
+    done
+    [[ "$rows" == "1 Office WPA2-PSK|2 Cafe Unsecured|" ]] || { e2e_log "the list reads $rows"; return 1; }
+    e2e_shot advanced-profiles-edited
+    drv click TFormAdvanced btnApply && advanced_saved || return 1
+    advanced_requested_with "action_mode=set_conprofile&con_profile_count=2&con1_ssid=Office&con1_key=officepass1&con1_profile=2,4,1,1&con2_ssid=Cafe&con2_key=&con2_profile=1,0,1,1" ||
+        { e2e_log "routersim saw: $(grep -o 'action_mode=set_conprofile[^"]*' "$E2E_WORK/requests.jsonl")"; return 1; }
+}
+
 run_advanced_scenarios() {
     scenario "the advanced window reads every setting and shows its pages" \
         advanced_reads_every_setting
@@ -192,5 +222,7 @@ run_advanced_scenarios() {
         advanced_private_network_changes
     scenario "an approved guest moves from the Unapproved to the Approved list" \
         advanced_guest_approved_moves
+    scenario "two profiles added, one moved, the list applied in its new order" \
+        advanced_profiles_applied_in_order
     app_stop
 }
