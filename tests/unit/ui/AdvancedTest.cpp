@@ -349,6 +349,18 @@ TEST_F(AdvancedTest, EscapeClosesAndAMousePressClosesTheTrayMenu) {
     EXPECT_EQ(advancedHost.events.back(), "menu closed");
 }
 
+TEST_F(AdvancedTest, CtrlShiftTOnTheAdministrationPageShowsTheTestCheck) {
+    open();
+    form.PageControlAdvanced.setActivePage(&form.TabSheetWirelessSetting);
+    form.keyDown('T', kit::kShiftCtrl | kit::kShiftShift);
+    EXPECT_FALSE(form.administrationPage.btnCheckTest.visible()); // another page: nothing
+    form.PageControlAdvanced.setActivePage(&form.TabSheetAdministration);
+    form.keyDown('T', kit::kShiftCtrl);
+    EXPECT_FALSE(form.administrationPage.btnCheckTest.visible()); // Shift missing
+    form.keyDown('T', kit::kShiftCtrl | kit::kShiftShift);
+    EXPECT_TRUE(form.administrationPage.btnCheckTest.visible());
+}
+
 struct MacCase {
     const char* typed;
     const char* refusal; // none: accepted
