@@ -1,6 +1,6 @@
 #include "ui/Administration.h"
 
-#include "kit/KeyCodes.h"
+#include "ui/DialogKeys.h"
 
 namespace ui {
 
@@ -64,13 +64,8 @@ void TFormAdministration::btnCancelClick() {
 }
 
 void TFormAdministration::FormKeyDown(int& key) {
-    if (key == kit::kKeyReturn) {
-        key = 0;
-        btnOKClick();
-    } else if (key == kit::kKeyEscape) {
-        key = 0;
-        btnCancelClick();
-    }
+    answerDialogKeys(
+        key, [this] { btnOKClick(); }, [this] { btnCancelClick(); });
 }
 
 void TFormAdministration::FormClose(kit::CloseAction&) {

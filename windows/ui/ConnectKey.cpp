@@ -1,6 +1,6 @@
 #include "ui/ConnectKey.h"
 
-#include "kit/KeyCodes.h"
+#include "ui/DialogKeys.h"
 
 #include <algorithm>
 
@@ -208,13 +208,8 @@ void TFormConnectKey::PasswordEdtConnectKeyExit() {
 }
 
 void TFormConnectKey::FormKeyDown(int& key) {
-    if (key == kit::kKeyReturn) {
-        key = 0;
-        btnConnectKeyOKClick();
-    } else if (key == kit::kKeyEscape) {
-        key = 0;
-        btnConnectKeyCancelClick();
-    }
+    answerDialogKeys(
+        key, [this] { btnConnectKeyOKClick(); }, [this] { btnConnectKeyCancelClick(); });
 }
 
 void TFormConnectKey::FormClose(kit::CloseAction&) {

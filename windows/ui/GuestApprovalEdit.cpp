@@ -1,6 +1,6 @@
 #include "ui/GuestApprovalEdit.h"
 
-#include "kit/KeyCodes.h"
+#include "ui/DialogKeys.h"
 #include "ui/Mesg2.h"
 #include "ui/SsidKeyFilter.h"
 
@@ -44,13 +44,8 @@ void TFormGuestApprovalEdit::editCode(const std::string& code) {
 }
 
 void TFormGuestApprovalEdit::FormKeyDown(int& key) {
-    if (key == kit::kKeyReturn) {
-        key = 0;
-        btnAccessCodeSetClick();
-    } else if (key == kit::kKeyEscape) {
-        key = 0;
-        btnAccessCodeCancelClick();
-    }
+    answerDialogKeys(
+        key, [this] { btnAccessCodeSetClick(); }, [this] { btnAccessCodeCancelClick(); });
 }
 
 void TFormGuestApprovalEdit::EdtNewAccessCodeKeyPress(char32_t& key) {

@@ -1,7 +1,7 @@
 #include "ui/WirelessProfileEdit.h"
 
 #include "kit/EventLoop.h"
-#include "kit/KeyCodes.h"
+#include "ui/DialogKeys.h"
 #include "ui/Mesg2.h"
 #include "ui/ProfileSecurity.h"
 #include "ui/SsidKeyFilter.h"
@@ -87,13 +87,8 @@ void TFormWirelessProfileEdit::selectSecurity(int method, int encryption) {
 }
 
 void TFormWirelessProfileEdit::FormKeyDown(int& key) {
-    if (key == kit::kKeyReturn) {
-        key = 0;
-        btnOKClick();
-    } else if (key == kit::kKeyEscape) {
-        key = 0;
-        btnCancelClick();
-    }
+    answerDialogKeys(
+        key, [this] { btnOKClick(); }, [this] { btnCancelClick(); });
 }
 
 const AuthenticationMethod* TFormWirelessProfileEdit::chosenMethod() const {

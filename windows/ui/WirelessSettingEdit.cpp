@@ -1,6 +1,6 @@
 #include "ui/WirelessSettingEdit.h"
 
-#include "kit/KeyCodes.h"
+#include "ui/DialogKeys.h"
 #include "ui/Mesg2.h"
 #include "ui/SsidKeyFilter.h"
 
@@ -64,13 +64,8 @@ void TFormWirelessSettingEdit::FormClose(kit::CloseAction&) {
 }
 
 void TFormWirelessSettingEdit::FormKeyDown(int& key) {
-    if (key == kit::kKeyReturn) {
-        key = 0;
-        btnSSIDSetClick();
-    } else if (key == kit::kKeyEscape) {
-        key = 0;
-        btnSSIDCancelClick();
-    }
+    answerDialogKeys(
+        key, [this] { btnSSIDSetClick(); }, [this] { btnSSIDCancelClick(); });
 }
 
 const AuthenticationMethod* TFormWirelessSettingEdit::chosenMethod() const {

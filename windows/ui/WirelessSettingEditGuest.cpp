@@ -1,6 +1,6 @@
 #include "ui/WirelessSettingEditGuest.h"
 
-#include "kit/KeyCodes.h"
+#include "ui/DialogKeys.h"
 #include "ui/Mesg2.h"
 #include "ui/SsidKeyFilter.h"
 
@@ -27,13 +27,8 @@ void TFormWirelessSettingEditGuest::setCurrentName(const std::string& name) {
 }
 
 void TFormWirelessSettingEditGuest::FormKeyDown(int& key) {
-    if (key == kit::kKeyReturn) {
-        key = 0;
-        btnGuestSSIDSetClick();
-    } else if (key == kit::kKeyEscape) {
-        key = 0;
-        btnGuestSSIDCancelClick();
-    }
+    answerDialogKeys(
+        key, [this] { btnGuestSSIDSetClick(); }, [this] { btnGuestSSIDCancelClick(); });
 }
 
 void TFormWirelessSettingEditGuest::EdtNewSSIDKeyPress(char32_t& key) {
