@@ -20,6 +20,7 @@ thread_local bool settlePending = false;
 // How long the UI thread lets a running worker stay silent under the virtual clock before it
 // assumes the worker waits for something else (perhaps the UI thread itself) and goes on.
 constexpr uint32_t kWorkerGraceMs = 500;
+constexpr int kExchangeStallGraces = 10;
 
 // The end of an exchange wakes the UI thread; this only bounds a wake that went astray.
 constexpr uint32_t kExchangeRecheckMs = 250;
@@ -265,16 +266,26 @@ void Loop::waitForExchange(const std::function<bool()>& done) {
         platform::ScopedLock guard(lock_);
         ++exchangeWaits_;
     }
+    int stalls = 0;
     while (!done()) {
         backend().processQuiet();
         if (done()) break;
         platform::ScopedLock guard(lock_);
         if (virtual_) {
-            if (!advanceToNextWaitLocked(kNever)) {
+            if (advanceToNextWaitLocked(kNever)) {
+                stalls = 0;
+                continue;
+            }
+            // The sender may not have been scheduled yet on a loaded machine: give it a few
+            // more graces of real time before calling the clock stalled.
+            if (++stalls > kExchangeStallGraces) {
                 --exchangeWaits_;
                 throw VirtualClockStalled(
                     "kit: an exchange waits with nothing scheduled in virtual time");
             }
+            lock_.unlock();
+            backend().waitForWork(kWorkerGraceMs);
+            lock_.lock();
             continue;
         }
         lock_.unlock();
