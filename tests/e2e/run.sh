@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end tests under Wine: tests/e2e/run.sh BUILD_DIR_X64 BUILD_DIR_NATIVE [GROUP...]
 # The x64 build folder holds Pathwise.exe and the driver, the native one routersim. GROUPs
-# (probe, languages, wifi, survey, traymenu, advanced, firmware, pathwise, guests, installer) run only those; none runs all. Exit code
+# (probe, languages, wifi, survey, traymenu, advanced, firmware, pathwise, guests, installer) run only those; none runs all but firmware. Exit code
 # 0 all passed, 1 something failed, 77 skipped (with the reason on the last line).
 # Screenshots and logs go to BUILD_DIR_X64/e2e-results/.
 set -uo pipefail
@@ -13,6 +13,9 @@ x64=$(cd "$1" && pwd) || exit 2
 native=$(cd "$2" && pwd) || exit 2
 groups=" ${*:3} "
 wanted() { [ "$groups" = "  " ] || [[ "$groups" == *" $1 "* ]]; }
+# Groups that run only when named: the firmware update leaves the router and the prefix in a
+# state the later groups of a full run do not expect yet.
+named() { [[ "$groups" == *" $1 "* ]]; }
 
 reason=$(e2e_missing)
 if [ -n "$reason" ]; then
@@ -29,7 +32,8 @@ E2E_SETUP=$(find_built "$x64" PathwiseSetup.exe)
 E2E_WLANAPI=$(find_built "$x64" wlanapi.dll)
 [ -n "$E2E_DRIVER" ] || { echo "e2e: e2e-driver.exe is not built in $x64"; exit 1; }
 
-E2E_WORK=$x64/e2e-results
+# E2E_RESULTS: another folder, for a run beside the main one.
+E2E_WORK=${E2E_RESULTS:-$x64/e2e-results}
 rm -rf "$E2E_WORK"
 mkdir -p "$E2E_WORK"
 trap e2e_teardown EXIT
@@ -80,7 +84,7 @@ elif e2e_start_routersim "$E2E_ROUTERSIM"; then
     wanted survey && run_survey_scenarios
     wanted traymenu && run_traymenu_scenarios
     wanted advanced && run_advanced_scenarios
-    wanted firmware && run_firmware_scenarios
+    named firmware && run_firmware_scenarios
     wanted pathwise && run_pathwise_scenarios
 else
     results+=("FAIL  routersim did not start (see $E2E_WORK/routersim.err)")
