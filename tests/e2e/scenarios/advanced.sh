@@ -188,6 +188,7 @@ advanced_add_profile() { # ssid authentication-index key
     drv type TFormWirelessProfileEdit EdtNewSSID "$1" &&
         drv select TFormWirelessProfileEdit cbAuthen "$2" || return 1
     [ -z "$3" ] || drv type TFormWirelessProfileEdit EdtNewPassword "$3" || return 1
+    e2e_shot "profile-edit-$1"
     drv click TFormWirelessProfileEdit btnOK && drv gone TFormWirelessProfileEdit 5000
 }
 
