@@ -38,17 +38,22 @@ rm -rf "$E2E_WORK"
 mkdir -p "$E2E_WORK"
 trap e2e_teardown EXIT
 
-drv() { e2e_wine "$E2E_DRIVER" "$@"; }
+# The driver also writes its complaints to the remarks file.
+drv() { E2E_REMARKS="Z:${E2E_WORK//\//\\}\\remarks.txt" e2e_wine "$E2E_DRIVER" "$@"; }
 
 declare -a results
 failed=0
+last_remark() { tail -n 1 "$E2E_WORK/remarks.txt" 2>/dev/null; }
 scenario() { # name function
     local start=$SECONDS
     e2e_log "--- $1"
     if "$2"; then
         results+=("PASS  $1 ($((SECONDS - start)) s)")
     else
-        results+=("FAIL  $1 ($((SECONDS - start)) s)")
+        local why
+        why=$(last_remark)
+        [[ "$why" == "--- "* ]] && why="no reason given"
+        results+=("FAIL  $1 ($((SECONDS - start)) s): $why")
         failed=1
     fi
 }

@@ -28,16 +28,27 @@ constexpr DWORD kPollMs = 100;
 
 using Args = std::vector<std::wstring>;
 
-void print(const std::wstring& line) {
-    int size = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
+std::string utf8(const std::wstring& text) {
+    int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string bytes(size > 0 ? size - 1 : 0, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, &bytes[0], size, nullptr, nullptr);
-    std::printf("%s\n", bytes.c_str());
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &bytes[0], size, nullptr, nullptr);
+    return bytes;
+}
+
+void print(const std::wstring& line) {
+    std::printf("%s\n", utf8(line).c_str());
     std::fflush(stdout);
 }
 
+// Also appended to the file named by E2E_REMARKS, where the harness finds why a step failed.
 void complain(const std::wstring& line) {
     print(L"driver: " + line);
+    const wchar_t* remarks = _wgetenv(L"E2E_REMARKS");
+    if (!remarks) return;
+    if (FILE* file = _wfopen(remarks, L"ab")) {
+        std::fprintf(file, "driver: %s\n", utf8(line).c_str());
+        std::fclose(file);
+    }
 }
 
 DWORD timeoutArg(const Args& args, size_t index) {

@@ -16,7 +16,12 @@ E2E_HARDWARE_ID='USB\VID_3E71&PID_0A21'
 E2E_SETTINGS_KEY='Software\Norvane\Norvane QX-410ZKP Wireless Router Utilities'
 E2E_NET_CLASS_KEY='HKLM\SYSTEM\CurrentControlSet\Control\Class\{4D36E972-E325-11CE-BFC1-08002BE10318}'
 
-e2e_log() { echo "e2e: $*"; }
+# What went wrong last is kept beside the log, so a failed scenario's summary line can say it.
+e2e_remark() { [ -z "${E2E_WORK:-}" ] || printf '%s\n' "$1" >>"$E2E_WORK/remarks.txt"; }
+e2e_log() {
+    echo "e2e: $*"
+    e2e_remark "$*"
+}
 
 # Prints why the runs cannot happen here, or nothing.
 e2e_missing() {

@@ -49,7 +49,7 @@ firmware_check_downloads_uploads_and_completes() {
     drv click TFormAdvanced btnCheck || return 1
     drv contains TFormMesg2 LabMsg1 "There is a new firmware version available." 60000 ||
         { e2e_log "no upgrade question; the page says $(drv text TFormAdvanced LabCheckFirmwareMsg)"; return 1; }
-    e2e_requested GET "/pub/Norvane/wireless/NorvaneWRT/QX-410ZKP_3-0-1-0.zip" ||
+    e2e_poll 5 e2e_requested GET "/pub/Norvane/wireless/NorvaneWRT/QX-410ZKP_3-0-1-0.zip" ||
         { e2e_log "the image was not downloaded"; return 1; }
     drv click TFormMesg2 btnYes || return 1
     drv expect TFormMesg LabMsg1 "Updating..." 20000 || return 1

@@ -69,7 +69,8 @@ wrong_code_refused() {
     enter_code "$WRONG_CODE" || return 1
     drv contains TFormMesg2 LabMsg1 "$ERROR2_TEXT" 20000 || return 1
     e2e_shot wrong-code
-    e2e_requested POST "/utilitylogin.cgi?supervisor_code=$(printf %s "$WRONG_CODE" | base64)" ||
+    # The simulator writes its log line once the answer is out: give it a moment.
+    e2e_poll 5 e2e_requested POST "/utilitylogin.cgi?supervisor_code=$(printf %s "$WRONG_CODE" | base64)" ||
         { e2e_log "routersim saw no login with the wrong code"; return 1; }
     # The notice goes; the code dialog stays for another try.
     drv click TFormMesg2 btnOK && drv gone TFormMesg2 5000 && drv wait TFormAdministration 5000
