@@ -1,6 +1,7 @@
 #include "kit/ListView.h"
 
 #include "kit/Backend.h"
+#include "kit/PopupMenu.h"
 
 namespace kit {
 
@@ -192,6 +193,12 @@ void ListView::pressItem(int index) {
     mousePressBegan(index);
     clickItem(index);
     mousePressEnded();
+}
+
+bool ListView::contextPopup(int x, int y) {
+    if (!enabled() || !popupMenu_) return false;
+    popupMenu_->popup(x, y);
+    return true;
 }
 
 void ListView::mousePressBegan(int index) {

@@ -13,6 +13,8 @@
 
 namespace kit {
 
+class PopupMenu;
+
 struct ListColumn {
     std::string caption;
     int width = 50; // pixels at 96 DPI; the backend scales them with the screen's
@@ -117,6 +119,12 @@ class ListView : public Control {
     void mousePressBegan(int index);
     void mousePressEnded() { mousePressing_ = false; }
     bool mousePressing() const { return mousePressing_; }
+    // The menu a right click or the context-menu key opens over the list; none by default.
+    PopupMenu* popupMenu() const { return popupMenu_; }
+    void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
+    // The user asks for the list's context menu at a screen point (a right click selects the
+    // row under it first). Returns whether a menu opened.
+    bool contextPopup(int x, int y);
 
     std::function<void(int index, bool selected)> onSelectItem;
     std::function<void()> onDblClick;
@@ -140,6 +148,7 @@ class ListView : public Control {
     int itemFocused_ = -1;
     int updateDepth_ = 0;
     bool mousePressing_ = false;
+    PopupMenu* popupMenu_ = nullptr;
     // The widest change held back by the batch: Rows or Columns, or UpdateBegun for none.
     ListChange::Kind held_ = ListChange::UpdateBegun;
 };

@@ -48,7 +48,8 @@ WirelessProfilePage::WirelessProfilePage(kit::Form& form, kit::TabSheet& sheet,
                       "Apply",
                       kit::kAnchorRight | kit::kAnchorBottom,
                       &sheet}),
-      channel_(channel), catalogue_(catalogue), host_(host), flags_(flags) {
+      PopupMenuWirelessProfile(form, "PopupMenuWirelessProfile"), channel_(channel),
+      catalogue_(catalogue), host_(host), flags_(flags) {
     btnImportProfiles.setHint("Import computer's wireless profile");
     for (const auto& [caption, width] : {std::pair{"Priority", 70},
                                          {"Wireless profile name", 390},
@@ -70,6 +71,15 @@ WirelessProfilePage::WirelessProfilePage(kit::Form& form, kit::TabSheet& sheet,
     btnMovedown.onClick = [this] { btnMovedownClick(); };
     btnApply.onClick = [this] { btnApplyClick(); };
     btnImportProfiles.onClick = [this] { btnImportProfilesClick(); };
+    for (kit::MenuItem* item :
+         {&MenuRemove, &MenuMoveUp, &MenuMoveDown, &MenuSeparator, &MenuProperties})
+        PopupMenuWirelessProfile.items().add(*item);
+    MenuRemove.onClick = [this] { btnRemoveClick(); };
+    MenuMoveUp.onClick = [this] { btnMoveupClick(); };
+    MenuMoveDown.onClick = [this] { btnMovedownClick(); };
+    MenuProperties.onClick = [this] { btnEditClick(); };
+    PopupMenuWirelessProfile.onPopup = [this] { PopupMenuWirelessProfilePopup(); };
+    ListViewWirelessProfile.setPopupMenu(&PopupMenuWirelessProfile);
 
     // The list is filled while the reply is parsed, and shown on the UI thread.
     channel_.addReplyObserver([this](int status, channel::DeviceState& state) {
@@ -165,6 +175,15 @@ void WirelessProfilePage::moveRow(int from, int to) {
     ListViewWirelessProfile.insertItem(to, row);
     ListViewWirelessProfile.selectOnly(to);
     renumber();
+}
+
+void WirelessProfilePage::PopupMenuWirelessProfilePopup() {
+    const int row = ListViewWirelessProfile.selectedIndex();
+    const int last = ListViewWirelessProfile.count() - 1;
+    MenuRemove.setEnabled(row >= 0);
+    MenuProperties.setEnabled(row >= 0);
+    MenuMoveUp.setEnabled(row > 0);
+    MenuMoveDown.setEnabled(row >= 0 && row < last);
 }
 
 void WirelessProfilePage::btnAddClick() {

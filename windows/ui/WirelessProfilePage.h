@@ -7,7 +7,9 @@
 #include "kit/Form.h"
 #include "kit/Label.h"
 #include "kit/ListView.h"
+#include "kit/MenuItem.h"
 #include "kit/PageControl.h"
+#include "kit/PopupMenu.h"
 #include "ui/AdvancedPage.h"
 #include "ui/MessageCatalogue.h"
 
@@ -68,6 +70,13 @@ class WirelessProfilePage {
     kit::Button btnMovedown;
     kit::Button btnImportProfiles;
     kit::Button btnApply;
+    // The list's context menu: the buttons' row commands where the mouse already is.
+    kit::PopupMenu PopupMenuWirelessProfile;
+    kit::MenuItem MenuRemove{"MenuRemove", "Remove"};
+    kit::MenuItem MenuMoveUp{"MenuMoveUp", "Move Up"};
+    kit::MenuItem MenuMoveDown{"MenuMoveDown", "Move Down"};
+    kit::MenuItem MenuSeparator{"MenuSeparator", "-"};
+    kit::MenuItem MenuProperties{"MenuProperties", "Properties"};
 
     void TabSheetWirelessProfileShow();
     void TabSheetWirelessProfileExit();
@@ -79,6 +88,8 @@ class WirelessProfilePage {
     void btnMovedownClick();
     void btnApplyClick();
     void btnImportProfilesClick();
+    // Before the context menu opens: only what applies to the selected row is enabled.
+    void PopupMenuWirelessProfilePopup();
 
   private:
     std::string unsecuredText() const;

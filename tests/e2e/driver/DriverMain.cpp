@@ -218,7 +218,9 @@ int rowsCommand(const Args& args) {
 
 // Clicks (or double-clicks) a list view row in its label, as the user does: the row's place is
 // read through the list's own message, with the rectangle in the list's process.
-int rowCommand(const Args& args, bool twice) {
+enum class RowClick { Left, Double, Right };
+
+int rowCommand(const Args& args, RowClick kind) {
     HWND window = control(args[0], args[1], kDefaultTimeoutMs);
     if (!window) return 1;
     const int row = std::wcstol(args[2].c_str(), nullptr, 10);
@@ -242,11 +244,31 @@ int rowCommand(const Args& args, bool twice) {
         return 1;
     }
     const LPARAM at = MAKELPARAM(cell.left + 4, (cell.top + cell.bottom) / 2);
+    if (kind == RowClick::Right) {
+        PostMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, at);
+        PostMessageW(window, WM_RBUTTONUP, 0, at);
+        return 0;
+    }
     PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageW(window, WM_LBUTTONUP, 0, at);
-    if (twice) {
+    if (kind == RowClick::Double) {
         PostMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
         PostMessageW(window, WM_LBUTTONUP, 0, at);
+    }
+    return 0;
+}
+
+// Presses keys, one after the other, in the open popup menu (class "#32768").
+int menuKeysCommand(const Args& args) {
+    HWND menu = nullptr;
+    if (!waitFor(kDefaultTimeoutMs, [&] { return (menu = visibleForm(L"#32768")) != nullptr; })) {
+        complain(L"no open menu");
+        return 1;
+    }
+    for (const std::wstring& arg : args) {
+        auto key = static_cast<WPARAM>(std::wcstoul(arg.c_str(), nullptr, 10));
+        PostMessageW(menu, WM_KEYDOWN, key, 1);
+        PostMessageW(menu, WM_KEYUP, key, 0xC0000001);
     }
     return 0;
 }
@@ -497,10 +519,14 @@ const std::map<std::wstring, Command>& commands() {
         {L"rows", {2, L"FORM NAME: prints a list view's rows", rowsCommand}},
         {L"row",
          {3, L"FORM NAME INDEX: clicks a list view's row",
-          [](const Args& a) { return rowCommand(a, false); }}},
+          [](const Args& a) { return rowCommand(a, RowClick::Left); }}},
         {L"dblrow",
          {3, L"FORM NAME INDEX: double-clicks a list view's row",
-          [](const Args& a) { return rowCommand(a, true); }}},
+          [](const Args& a) { return rowCommand(a, RowClick::Double); }}},
+        {L"rightrow",
+         {3, L"FORM NAME INDEX: right-clicks a list view's row",
+          [](const Args& a) { return rowCommand(a, RowClick::Right); }}},
+        {L"menukeys", {1, L"VK...: presses keys in the open popup menu", menuKeysCommand}},
         {L"rect", {1, L"FORM: prints the window's left top right bottom", rectCommand}},
         {L"stall",
          {2, L"FORM MS: times WM_NULL to the window for MS ms, prints the longest answer",

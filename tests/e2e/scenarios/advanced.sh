@@ -100,10 +100,18 @@ advanced_pppoe_account_is_kept() {
         drv clear TFormAdvanced PasswordEdtPPPoEPassword &&
         drv type TFormAdvanced PasswordEdtPPPoEPassword "s3cret pass" || return 1
     e2e_shot advanced-wan-pppoe
+    # More settings: the MTU, typed with a letter the field refuses.
+    drv click TFormAdvanced LabMoreConfig && drv wait TFormPPPoEAdvancedSettings 10000 || return 1
+    drv clear TFormPPPoEAdvancedSettings EdtMTU2 &&
+        drv type TFormPPPoEAdvancedSettings EdtMTU2 "14x00" &&
+        drv expect TFormPPPoEAdvancedSettings EdtMTU2 "1400" 3000 || return 1
+    e2e_shot pppoe-advanced-settings
+    drv click TFormPPPoEAdvancedSettings btnOK && drv gone TFormPPPoEAdvancedSettings 5000 ||
+        return 1
     drv click TFormAdvanced btnWANApply && advanced_saved || return 1
     grep -F 'action_mode=set_wan_info' "$E2E_WORK/requests.jsonl" |
-        grep -qF 'wan_pppoe_username=home%20user' ||
-        { e2e_log "routersim saw no PPPoE account"; return 1; }
+        grep -F 'wan_pppoe_username=home%20user' | grep -qF 'wan_pppoe_mtu=1400' ||
+        { e2e_log "routersim saw no PPPoE account with its MTU"; return 1; }
     drv key TFormAdvanced PageControlAdvanced 27 && drv gone TFormAdvanced 5000 || return 1
     advanced_open && advanced_show_tab 4 RBWANAutomatic || return 1
     drv expect TFormAdvanced EdtPPPoEUserName "home user" 20000 ||
@@ -153,6 +161,38 @@ advanced_private_network_changes() {
     sim_state '{"router":{"private_network":{"wl_ssid":"Home & Garden"}}}'
 }
 
+# The guest network renamed and the access code changed, each through its own dialog.
+advanced_guest_name_and_code_change() {
+    need_login || return 1
+    drv wait TFormAdvanced 1000 || advanced_open || return 1
+    advanced_show_tab 0 btnEditGuest || return 1
+    drv click TFormAdvanced btnEditGuest && drv wait TFormWirelessSettingEditGuest 10000 || return 1
+    drv clear TFormWirelessSettingEditGuest EdtNewSSID &&
+        drv type TFormWirelessSettingEditGuest EdtNewSSID "Visitors 2" || return 1
+    e2e_shot guest-name-edit
+    drv click TFormWirelessSettingEditGuest btnGuestSSIDSet && advanced_saved || return 1
+    e2e_poll 10 advanced_requested_with "action_mode=set_guest&wl_ssid=Visitors%202&" ||
+        { e2e_log "routersim saw: $(grep -o 'action_mode=set_guest[^"]*' "$E2E_WORK/requests.jsonl")"; return 1; }
+    drv expect TFormAdvanced LabGuestSSIDValue "Visitors 2" 5000 || return 1
+    # The access code method first, which enables the code's button; the code takes digits
+    # only: the letters typed among them are dropped.
+    advanced_show_tab 1 btnEditAccessCode && drv click TFormAdvanced RBAccessCode &&
+        advanced_saved || return 1
+    e2e_poll 10 advanced_requested_with "action_mode=set_guest_approval&popup_enabled=0" ||
+        { e2e_log "routersim saw no access code method"; return 1; }
+    drv click TFormAdvanced btnEditAccessCode && drv wait TFormGuestApprovalEdit 10000 || return 1
+    drv clear TFormGuestApprovalEdit EdtNewAccessCode &&
+        drv type TFormGuestApprovalEdit EdtNewAccessCode "2468ab1357" &&
+        drv expect TFormGuestApprovalEdit EdtNewAccessCode "24681357" 3000 || return 1
+    e2e_shot access-code-edit
+    drv click TFormGuestApprovalEdit btnAccessCodeSet && advanced_saved || return 1
+    e2e_poll 10 advanced_requested_with "action_mode=set_access_code&access_code=24681357" ||
+        { e2e_log "routersim saw no new access code"; return 1; }
+    drv expect TFormAdvanced EdtAccessCode "24681357" 5000 || return 1
+    drv click TFormAdvanced RBGuestPrompt && advanced_saved || return 1
+    sim_state '{"router":{"guest_network":{"wl_ssid":"Visitors"}}}'
+}
+
 # The simulator's waiting guest, ticked on the Unapproved list and approved, moves to the
 # Approved list.
 advanced_guest_approved_moves() {
@@ -198,8 +238,12 @@ advanced_profiles_applied_in_order() {
     drv wait TFormAdvanced 1000 || advanced_open || return 1
     advanced_show_tab 4 btnAdd || return 1
     advanced_add_profile Office 3 officepass1 && advanced_add_profile Cafe 0 "" || return 1
-    drv row TFormAdvanced ListViewWirelessProfile 0 && drv click TFormAdvanced btnMovedown ||
-        return 1
+    # The top row moved down through the list's context menu: Remove, Move Up (greyed on the
+    # top row), Move Down.
+    drv rightrow TFormAdvanced ListViewWirelessProfile 0 && drv wait '#32768' 5000 ||
+        { e2e_log "no context menu on the profile list"; return 1; }
+    e2e_shot advanced-profiles-menu
+    drv menukeys 40 40 40 13 && drv gone '#32768' 5000 || return 1
     local rows=""
     for _ in $(seq 20); do
         rows=$(drv rows TFormAdvanced ListViewWirelessProfile | tr -d '\r' | cut -f1-3 | tr '\t\n' ' |')
@@ -223,6 +267,8 @@ run_advanced_scenarios() {
         advanced_pppoe_account_is_kept
     scenario "the private network changes through its dialog, its key refused when too short" \
         advanced_private_network_changes
+    scenario "the guest network renamed and the access code changed through their dialogs" \
+        advanced_guest_name_and_code_change
     scenario "an approved guest moves from the Unapproved to the Approved list" \
         advanced_guest_approved_moves
     scenario "two profiles added, one moved, the list applied in its new order" \

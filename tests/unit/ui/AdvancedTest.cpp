@@ -428,8 +428,7 @@ TEST_F(AdvancedTest, EveryTextOfTheWindowReachesADeclaredControl) {
     std::string unresolved;
     for (const TextTarget& target : bindFormTexts(texts, form))
         unresolved += target.control + " ";
-    EXPECT_EQ(unresolved, "LabUpgradeFirmware btnCancel MenuRemove MenuMoveUp MenuMoveDown "
-                          "MenuProperties btnClose ");
+    EXPECT_EQ(unresolved, "LabUpgradeFirmware btnCancel btnClose ");
 }
 
 } // namespace

@@ -311,6 +311,60 @@ TEST_F(WirelessProfilePageTest, MovesShiftTheSelectedRowAndDoNothingAtTheEnds) {
     EXPECT_EQ(list().selectedIndex(), 3);
 }
 
+// A right click opens the list's menu with what applies to the row under it; its entries do
+// what the buttons do.
+TEST_F(WirelessProfilePageTest, TheContextMenuOffersTheRowCommandsThatApply) {
+    showPage();
+    kit::PopupMenu& menu = page.PopupMenuWirelessProfile;
+    const auto offered = [&](int row) {
+        page.ListViewWirelessProfile.selectOnly(row);
+        EXPECT_TRUE(page.ListViewWirelessProfile.contextPopup(40, 50));
+        std::string entries;
+        for (kit::MenuItem* item :
+             {&page.MenuRemove, &page.MenuMoveUp, &page.MenuMoveDown, &page.MenuProperties})
+            entries += item->enabled() ? "1" : "0";
+        return entries;
+    };
+    struct Case {
+        int row;
+        const char* removeUpDownProperties;
+    };
+    for (const Case& c : {Case{-1, "0000"}, {0, "1011"}, {2, "1111"}, {4, "1101"}}) {
+        EXPECT_EQ(offered(c.row), c.removeUpDownProperties) << "row " << c.row;
+        EXPECT_TRUE(menu.isOpen());
+        menu.closePopup();
+    }
+    ASSERT_FALSE(kit::headless().popups().empty());
+    EXPECT_EQ(kit::headless().popups().back().menu, &menu);
+
+    offered(1);
+    EXPECT_TRUE(menu.pick(page.MenuMoveDown));
+    EXPECT_EQ(column(kSsidColumn),
+              (std::vector<std::string>{"Home", "Shop", "Cafe", "Corp", "Auto"}));
+    EXPECT_EQ(list().selectedIndex(), 2);
+    offered(2);
+    EXPECT_TRUE(menu.pick(page.MenuMoveUp));
+    EXPECT_EQ(list().selectedIndex(), 1);
+
+    pageHost.answerYes = true;
+    offered(0);
+    EXPECT_TRUE(menu.pick(page.MenuRemove));
+    EXPECT_EQ(pageHost.messages.back(), "Mesg2_Error18");
+    EXPECT_EQ(column(kSsidColumn), (std::vector<std::string>{"Cafe", "Shop", "Corp", "Auto"}));
+
+    // Properties is Edit: the dialog opens on the row.
+    bool edited = false;
+    inDialog([&] { edited = dialog.EdtNewSSID.text() == "Shop"; });
+    offered(1);
+    EXPECT_TRUE(menu.pick(page.MenuProperties));
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(sent["set_conprofile"], 0);
+
+    // A disabled list opens nothing.
+    page.ListViewWirelessProfile.setEnabled(false);
+    EXPECT_FALSE(page.ListViewWirelessProfile.contextPopup(40, 50));
+}
+
 TEST_F(WirelessProfilePageTest, RemoveAsksFirstAndOnlyYesDeletesTheRow) {
     showPage();
     page.btnRemove.click();

@@ -238,7 +238,28 @@ void ListViewWindow::infoTip(const NMLVGETINFOTIPW& tip) const {
 
 // The list's own handling of a press selects, focuses and clicks while it tracks the mouse:
 // the model hears of the press first and knows that what follows comes from it.
+// From the keyboard the menu has no point: it opens below the focused row, or at the list's
+// corner.
+POINT ListViewWindow::contextPoint(LPARAM lParam) const {
+    POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (at.x != -1 || at.y != -1) return at;
+    RECT place = {};
+    const int row = list_.itemFocused();
+    place.left = LVIR_LABEL;
+    if (row < 0 || !SendMessageW(handle(), LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&place)))
+        place = RECT{0, 0, 0, 0};
+    at = POINT{place.left, place.bottom};
+    ClientToScreen(handle(), &at);
+    return at;
+}
+
 bool ListViewWindow::message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_CONTEXTMENU) {
+        const POINT at = contextPoint(lParam);
+        if (!list_.contextPopup(at.x, at.y)) return false;
+        result = 0;
+        return true;
+    }
     if (message != WM_LBUTTONDOWN) return false;
     LVHITTESTINFO hit = {};
     hit.pt = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

@@ -52,6 +52,7 @@ class ListViewWindow : public ControlWindow {
     bool message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
+    POINT contextPoint(LPARAM lParam) const;
     void applyAll();
     void applyColumns();
     void applyRows();

@@ -267,7 +267,9 @@ void Win32Backend::focusChanged(Form& form, Control* control) {
 void Win32Backend::popupShown(PopupMenu& menu, int x, int y) {
     trackedMenu_ = &menu;
     enterNativeLoop();
-    MenuItem* picked = trackPopupMenu(menu, x, y, helper_->handle());
+    // A window's own context menu keeps that window active; the tray's has only the helper.
+    FormWindow* window = menu.form().visible() ? formWindow(menu.form()) : nullptr;
+    MenuItem* picked = trackPopupMenu(menu, x, y, window ? window->handle() : helper_->handle());
     leaveNativeLoop();
     trackedMenu_ = nullptr;
     if (picked)
