@@ -29,6 +29,14 @@ advanced_show_tab() { # index control
     return 1
 }
 
+# A dialog opened by a button of a page, the window opened first when it is not.
+advanced_dialog() { # tab button dialog
+    need_login || return 1
+    drv wait TFormAdvanced 1000 || advanced_open || return 1
+    advanced_show_tab "$1" "$2" || return 1
+    drv click TFormAdvanced "$2" && drv wait "$3" 10000
+}
+
 # The OK of the message dialog that reports a change.
 advanced_saved() {
     drv wait TFormMesg2 30000 || { e2e_log "no outcome of the change"; return 1; }
@@ -127,10 +135,7 @@ advanced_requested_with() { # text
 # anything is sent, the right one gives the exact set_private and the record of the network to
 # join, whose key is kept protected.
 advanced_private_network_changes() {
-    need_login || return 1
-    drv wait TFormAdvanced 1000 || advanced_open || return 1
-    advanced_show_tab 0 btnEditPrivate || return 1
-    drv click TFormAdvanced btnEditPrivate && drv wait TFormWirelessSettingEdit 10000 || return 1
+    advanced_dialog 0 btnEditPrivate TFormWirelessSettingEdit || return 1
     drv clear TFormWirelessSettingEdit EdtNewSSID &&
         drv type TFormWirelessSettingEdit EdtNewSSID "Home&Net" &&
         drv select TFormWirelessSettingEdit cbAuthen 3 &&
@@ -163,10 +168,7 @@ advanced_private_network_changes() {
 
 # The guest network renamed and the access code changed, each through its own dialog.
 advanced_guest_name_and_code_change() {
-    need_login || return 1
-    drv wait TFormAdvanced 1000 || advanced_open || return 1
-    advanced_show_tab 0 btnEditGuest || return 1
-    drv click TFormAdvanced btnEditGuest && drv wait TFormWirelessSettingEditGuest 10000 || return 1
+    advanced_dialog 0 btnEditGuest TFormWirelessSettingEditGuest || return 1
     drv clear TFormWirelessSettingEditGuest EdtNewSSID &&
         drv type TFormWirelessSettingEditGuest EdtNewSSID "Visitors 2" || return 1
     e2e_shot guest-name-edit
