@@ -2,8 +2,6 @@
 
 #include "kit/EventLoop.h"
 
-#include <atomic>
-
 namespace hostnet {
 
 bool HostRepairs::setDeviceEnabled(const std::string& serviceName, bool enable) {
@@ -36,15 +34,9 @@ bool HostRepairs::carryOutHere(const RepairRequest& request) {
 bool HostRepairs::carryOutElevated(const RepairRequest& request) {
     const std::vector<std::string> arguments = repairArguments(request);
     // The elevation prompt may wait for the user; the windows keep painting meanwhile.
-    std::atomic<bool> done{false};
     platform::ElevatedOutcome outcome = platform::ElevatedOutcome::Failed;
     uint32_t exitCode = kRepairNotDone;
-    kit::startThread([&] {
-        outcome = elevation_.runSelf(arguments, exitCode);
-        done = true;
-        kit::wakeUiThread();
-    });
-    kit::waitForExchange([&] { return done.load(); });
+    kit::runWhileWaiting([&] { outcome = elevation_.runSelf(arguments, exitCode); });
     switch (outcome) {
     case platform::ElevatedOutcome::Refused:
         log_("Repair not made: administrator rights were refused.");

@@ -6,6 +6,8 @@
 #include "kit/Timer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace kit {
 
@@ -496,6 +498,20 @@ void pumpWait(uint32_t ms, bool pump) {
 }
 void waitForExchange(const std::function<bool()>& done) {
     Loop::instance().waitForExchange(done);
+}
+void runWhileWaiting(std::function<void()> work) {
+    if (!isUiThread()) {
+        guarded("a call on a worker", work);
+        return;
+    }
+    // Shared with the worker, which may still be leaving when the wait is over.
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    startThread([done, work = std::move(work)] {
+        guarded("a worker thread", work);
+        done->store(true);
+        wakeUiThread();
+    });
+    waitForExchange([&done] { return done->load(); });
 }
 bool inExchangeWait() {
     return Loop::instance().inExchangeWait();

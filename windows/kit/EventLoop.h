@@ -43,6 +43,10 @@ void pumpWait(uint32_t ms, bool pump);
 // queued and run, in order, afterwards. Under the virtual clock the wait moves the clock to the
 // next waiting thread, so a scripted reply's latency passes without any timer firing.
 void waitForExchange(const std::function<bool()>& done);
+// Runs `work` on a worker thread while the UI thread waits for it as in waitForExchange; off the
+// UI thread it just runs `work`. Returns once `work` has ended, also when it threw (then
+// reported as unhandled): a failed call must never leave the UI thread waiting.
+void runWhileWaiting(std::function<void()> work);
 // True while the UI thread is inside waitForExchange.
 bool inExchangeWait();
 // Ends a wait of the UI thread so that it checks its condition again. Safe from any thread.

@@ -4,6 +4,7 @@
 #include "kit/Timer.h"
 
 #include <atomic>
+#include <stdexcept>
 
 namespace {
 
@@ -92,6 +93,15 @@ TEST_F(TransportTest, FailureTable) {
         EXPECT_TRUE(host.running.wlcState);
         EXPECT_FALSE(channel.blocked());
     }
+}
+
+// A fault inside the HTTP client is a failed exchange, never a window left waiting for it.
+TEST_F(TransportTest, AClientThatThrowsFailsTheCommand) {
+    http.setHandler([](const platform::HttpRequest&) -> platform::HttpResponse {
+        throw std::runtime_error("client broke");
+    });
+    EXPECT_FALSE(channel.sendCommand_Version());
+    EXPECT_TRUE(host.running.notification);
 }
 
 TEST_F(TransportTest, SuccessSendsTheTokenAsCookieAndResumesTimers) {

@@ -4,11 +4,13 @@
 #include "kit/Button.h"
 #include "kit/EventLoop.h"
 #include "kit/Form.h"
+#include "kit/Guard.h"
 #include "kit/KeyCodes.h"
 #include "kit/TestInput.h"
 #include "kit/Timer.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,14 +20,8 @@ using ExchangeWaitTest = KitTest;
 
 // An exchange on its own thread that takes `ms` on the kit's clock, as a slow router does.
 void exchange(uint32_t ms, std::vector<std::string>& log) {
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    kit::startThread([done, ms] {
-        kit::sleepMs(ms);
-        *done = true;
-        kit::wakeUiThread();
-    });
     log.push_back("exchange starts at " + std::to_string(kit::tickCount()));
-    kit::waitForExchange([&] { return done->load(); });
+    kit::runWhileWaiting([ms] { kit::sleepMs(ms); });
     log.push_back("exchange ends at " + std::to_string(kit::tickCount()));
 }
 
@@ -150,6 +146,27 @@ TEST_F(ExchangeWaitTest, AKeyTheFormHandledIsReportedSoItGoesNoFurther) {
     EXPECT_EQ(cancelKeys, 0);
     EXPECT_FALSE(form.keyDown('A'));
     EXPECT_EQ(cancelKeys, 1);
+}
+
+// A call that throws on the worker still ends the wait; the exception is reported, and a
+// call off the UI thread runs in place.
+TEST_F(ExchangeWaitTest, AThrowingCallEndsTheWaitAndIsReported) {
+    std::vector<std::string> reported;
+    kit::setUnhandledExceptionReporter([&](const std::string& line) { reported.push_back(line); });
+    kit::runWhileWaiting([] {
+        kit::sleepMs(500);
+        throw std::runtime_error("client broke");
+    });
+    EXPECT_EQ(kit::tickCount(), 500u);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("client broke"), std::string::npos);
+
+    std::atomic<bool> inPlace{false};
+    kit::startThread(
+        [&] { kit::runWhileWaiting([&] { inPlace = kit::runningWorkerCount() == 1; }); });
+    EXPECT_TRUE(kit::waitForWorkers());
+    EXPECT_TRUE(inPlace);
+    kit::setUnhandledExceptionReporter(nullptr);
 }
 
 } // namespace
