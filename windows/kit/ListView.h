@@ -120,7 +120,6 @@ class ListView : public Control {
     void mousePressEnded() { mousePressing_ = false; }
     bool mousePressing() const { return mousePressing_; }
     // The menu a right click or the context-menu key opens over the list; none by default.
-    PopupMenu* popupMenu() const { return popupMenu_; }
     void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
     // The user asks for the list's context menu at a screen point (a right click selects the
     // row under it first). Returns whether a menu opened.

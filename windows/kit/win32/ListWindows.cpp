@@ -236,8 +236,6 @@ void ListViewWindow::infoTip(const NMLVGETINFOTIPW& tip) const {
     tip.pszText[length] = L'\0';
 }
 
-// The list's own handling of a press selects, focuses and clicks while it tracks the mouse:
-// the model hears of the press first and knows that what follows comes from it.
 // From the keyboard the menu has no point: it opens below the focused row, or at the list's
 // corner.
 POINT ListViewWindow::contextPoint(LPARAM lParam) const {
@@ -253,6 +251,9 @@ POINT ListViewWindow::contextPoint(LPARAM lParam) const {
     return at;
 }
 
+// A right click or the context-menu key opens the list's menu. The list's own handling of a
+// press selects, focuses and clicks while it tracks the mouse: the model hears of the press
+// first and knows that what follows comes from it.
 bool ListViewWindow::message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_CONTEXTMENU) {
         const POINT at = contextPoint(lParam);
