@@ -1,8 +1,8 @@
 // Language files as they lie beside the program: any bytes, read as UTF-16 lines, searched for
 // the English section. Lines stay within their unit limit and every value handed on belongs to
 // a known key.
-#include "ui/LanguageFile.h"
-#include "ui/LanguageFileLines.h"
+#include "ui/texts/LanguageFile.h"
+#include "ui/texts/LanguageFileLines.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -7,7 +7,7 @@
 #include "firmware/UpdateCompletion.h"
 #include "platform/LocalFile.h"
 #include "platform/Threads.h"
-#include "ui/MessageCatalogue.h"
+#include "ui/texts/MessageCatalogue.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Administration.h"
+#include "ui/advanced/Administration.h"
 
 class Pathwise;
 

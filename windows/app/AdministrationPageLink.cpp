@@ -4,7 +4,7 @@
 #include "app/Pathwise.h"
 #include "app/RouterAddress.h"
 #include "platform/LocalFile.h"
-#include "ui/Mesg2.h"
+#include "ui/notices/Mesg2.h"
 
 bool AdministrationPageLink::closing() {
     return app_.main->closing;

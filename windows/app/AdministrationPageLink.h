@@ -1,6 +1,6 @@
 #pragma once
 #include "app/AdvancedPageLink.h"
-#include "ui/AdministrationPage.h"
+#include "ui/advanced/pages/AdministrationPage.h"
 
 // The utility's side of the advanced window's Administration page.
 class AdministrationPageLink : public AdvancedPageLink<ui::AdministrationPageHost> {

@@ -1,7 +1,7 @@
 #pragma once
 // The utility's side of the advanced settings window.
 #include "app/AdvancedPageLink.h"
-#include "ui/Advanced.h"
+#include "ui/advanced/Advanced.h"
 
 class AdvancedLink : public AdvancedPageLink<ui::AdvancedHost> {
   public:

@@ -2,7 +2,7 @@
 
 #include "app/Pathwise.h"
 #include "shell/DebugLog.h"
-#include "ui/Languages.h"
+#include "ui/texts/Languages.h"
 
 namespace advanced_page {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The utility's side of what every page of the advanced settings window asks.
 #include "app/SettingsChangeLink.h"
-#include "ui/AdvancedPage.h"
+#include "ui/advanced/AdvancedPage.h"
 
 namespace kit {
 class Form;

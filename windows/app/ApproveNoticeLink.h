@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/ApproveNotice.h"
+#include "ui/notices/ApproveNotice.h"
 
 class Pathwise;
 

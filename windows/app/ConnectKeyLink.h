@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/ConnectKey.h"
-#include "ui/Connecting.h"
+#include "ui/survey/ConnectKey.h"
+#include "ui/survey/Connecting.h"
 
 class Pathwise;
 

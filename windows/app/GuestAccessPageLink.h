@@ -1,6 +1,6 @@
 #pragma once
 #include "app/AdvancedPageLink.h"
-#include "ui/GuestAccessPage.h"
+#include "ui/advanced/pages/GuestAccessPage.h"
 
 // The utility's side of the Guest Access Setting page: the site survey window's prompt
 // switch and the two dialogs the page opens.

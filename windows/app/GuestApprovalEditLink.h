@@ -1,6 +1,6 @@
 #pragma once
 #include "app/SettingsChangeLink.h"
-#include "ui/GuestApprovalEdit.h"
+#include "ui/edits/GuestApprovalEdit.h"
 
 // The utility's side of the access code dialog.
 class GuestApprovalEditLink : public SettingsChangeLink<ui::GuestApprovalEditHost> {

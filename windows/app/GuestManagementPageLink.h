@@ -1,6 +1,6 @@
 #pragma once
 #include "app/AdvancedPageLink.h"
-#include "ui/GuestManagementPage.h"
+#include "ui/advanced/pages/GuestManagementPage.h"
 
 // The utility's side of the Guest Management page: the main form's flag that the tray menu
 // opened the window on it.

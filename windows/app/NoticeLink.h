@@ -1,7 +1,7 @@
 #pragma once
-#include "ui/Mesg.h"
-#include "ui/Mesg2.h"
-#include "ui/Mesg3.h"
+#include "ui/notices/Mesg.h"
+#include "ui/notices/Mesg2.h"
+#include "ui/notices/Mesg3.h"
 
 class Pathwise;
 

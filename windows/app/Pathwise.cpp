@@ -7,7 +7,7 @@
 #include "platform/SocketLayer.h"
 #include "shell/DebugLog.h"
 #include "shell/Settings.h"
-#include "ui/FormTexts.h"
+#include "ui/texts/FormTexts.h"
 
 Pathwise::Forms::Forms(Pathwise& app)
     : advanced(*app.channel, app.main->catalogue,

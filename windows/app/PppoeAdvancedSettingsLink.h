@@ -1,7 +1,7 @@
 #pragma once
 // The utility's side of the PPPoE dialog.
 #include "app/MessageTextLink.h"
-#include "ui/MessageTextHost.h"
+#include "ui/texts/MessageTextHost.h"
 
 class PppoeAdvancedSettingsLink : public ui::MessageTextHost {
   public:

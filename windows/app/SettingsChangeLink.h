@@ -1,7 +1,7 @@
 #pragma once
 // The notices through which every settings dialog reports a change: the progress notice in its
 // apply mode and the message dialog, shown modally.
-#include "ui/MessageCatalogue.h"
+#include "ui/texts/MessageCatalogue.h"
 
 class Pathwise;
 

@@ -2,7 +2,7 @@
 // The site survey window's host: what the window asks of the rest of the utility, and the one
 // place the rest of the utility reaches the window through.
 #include "platform/Registry.h"
-#include "ui/SiteSurvey.h"
+#include "ui/survey/SiteSurvey.h"
 
 class Pathwise;
 

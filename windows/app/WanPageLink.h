@@ -2,7 +2,7 @@
 // The utility's side of the Ethernet WAN page.
 #include "app/AdvancedPageLink.h"
 #include "app/MessageTextLink.h"
-#include "ui/WanPage.h"
+#include "ui/advanced/pages/WanPage.h"
 
 class WanPageLink : public AdvancedPageLink<ui::WanPageHost> {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/SettingsChangeLink.h"
-#include "ui/WirelessProfileEdit.h"
+#include "ui/edits/WirelessProfileEdit.h"
 
 // The utility's side of the profile edit dialog.
 class WirelessProfileEditLink : public SettingsChangeLink<ui::WirelessProfileEditHost> {

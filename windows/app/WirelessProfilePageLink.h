@@ -1,6 +1,6 @@
 #pragma once
 #include "app/AdvancedPageLink.h"
-#include "ui/WirelessProfilePage.h"
+#include "ui/advanced/pages/WirelessProfilePage.h"
 
 // The utility's side of the Wireless Profile page.
 class WirelessProfilePageLink : public AdvancedPageLink<ui::WirelessProfilePageHost> {

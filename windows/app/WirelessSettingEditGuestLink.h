@@ -1,6 +1,6 @@
 #pragma once
 #include "app/SettingsChangeLink.h"
-#include "ui/WirelessSettingEditGuest.h"
+#include "ui/edits/WirelessSettingEditGuest.h"
 
 // The utility's side of the guest network name dialog.
 class WirelessSettingEditGuestLink : public SettingsChangeLink<ui::WirelessSettingEditGuestHost> {

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/SettingsChangeLink.h"
-#include "ui/WirelessSettingEdit.h"
+#include "ui/edits/WirelessSettingEdit.h"
 
 // The utility's side of the private network edit dialog.
 class WirelessSettingEditLink : public SettingsChangeLink<ui::WirelessSettingEditHost> {

@@ -14,10 +14,10 @@
 #include "shell/HelperWindows.h"
 #include "shell/MainFormSeams.h"
 #include "shell/OsDetection.h"
-#include "ui/ControlTexts.h"
-#include "ui/LanguageSwitch.h"
-#include "ui/MessageCatalogue.h"
-#include "ui/PendingAction.h"
+#include "ui/notices/PendingAction.h"
+#include "ui/texts/ControlTexts.h"
+#include "ui/texts/LanguageSwitch.h"
+#include "ui/texts/MessageCatalogue.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "kit/MenuItem.h"
 #include "kit/PopupMenu.h"
 #include "shell/AdvancedWindow.h"
-#include "ui/PendingAction.h"
+#include "ui/notices/PendingAction.h"
 
 class TrayMenuHost {
   public:

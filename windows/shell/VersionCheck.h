@@ -3,8 +3,8 @@
 // user to upgrade and offers "Upgrade utility" in the tray menu, just before Exit.
 #include "kit/PopupMenu.h"
 #include "platform/Registry.h"
-#include "ui/ControlTexts.h"
-#include "ui/MessageCatalogue.h"
+#include "ui/texts/ControlTexts.h"
+#include "ui/texts/MessageCatalogue.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The Administration page, headless on virtual time, against routersim over real HTTP: the
 // operation mode poll, the firmware check against its download server and the upload.
-#include "FakeAdministrationPageHost.h"
 #include "ScratchFolder.h"
 #include "SimAdmin.h"
 #include "SimChannel.h"
+#include "advanced/pages/FakeAdministrationPageHost.h"
 #include "channel/Channel.h"
 #include "kit/EventLoop.h"
 #include "kit/HeadlessBackend.h"

@@ -7,8 +7,8 @@
 #include "kit/Form.h"
 #include "kit/HeadlessBackend.h"
 #include "kit/PageControl.h"
-#include "ui/GuestAccessPage.h"
-#include "ui/GuestManagementPage.h"
+#include "ui/advanced/pages/GuestAccessPage.h"
+#include "ui/advanced/pages/GuestManagementPage.h"
 
 #include <gtest/gtest.h>
 

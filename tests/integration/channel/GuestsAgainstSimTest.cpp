@@ -8,7 +8,7 @@
 #include "kit/HeadlessBackend.h"
 #include "kit/ListView.h"
 #include "kit/Timer.h"
-#include "ui/GuestNotifications.h"
+#include "ui/notices/GuestNotifications.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "kit/EventLoop.h"
 #include "kit/HeadlessBackend.h"
 #include "kit/PageControl.h"
-#include "ui/ProfileRows.h"
-#include "ui/WirelessProfileEdit.h"
-#include "ui/WirelessProfilePage.h"
+#include "ui/advanced/pages/ProfileRows.h"
+#include "ui/advanced/pages/WirelessProfilePage.h"
+#include "ui/edits/WirelessProfileEdit.h"
 
 #include <gtest/gtest.h>
 

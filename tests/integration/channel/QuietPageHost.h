@@ -1,8 +1,8 @@
 #pragma once
 // The utility around a page of the advanced window, for tests against routersim: nobody answers
 // but the notices, whose messages are kept.
-#include "ui/AdvancedPage.h"
-#include "ui/MessageCatalogue.h"
+#include "ui/advanced/AdvancedPage.h"
+#include "ui/texts/MessageCatalogue.h"
 
 #include <string>
 #include <vector>

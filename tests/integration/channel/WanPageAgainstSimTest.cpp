@@ -8,7 +8,7 @@
 #include "kit/Form.h"
 #include "kit/HeadlessBackend.h"
 #include "kit/PageControl.h"
-#include "ui/WanPage.h"
+#include "ui/advanced/pages/WanPage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "shell/TrayMenu.h"
 #include "kit/Form.h"
 #include "kit/HeadlessBackend.h"
-#include "ui/ControlTexts.h"
-#include "ui/FormTexts.h"
+#include "ui/texts/ControlTexts.h"
+#include "ui/texts/FormTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // language-file-check <Linkdesk.txt>: reports, per section, keys missing, keys unknown, keys
 // given twice, "%s" lost or added, and an English section that differs from the program's own
 // English. Exits non-zero on a problem in a language that must ship complete.
-#include "ui/KeyTable.h"
-#include "ui/Languages.h"
-#include "ui/LanguageFile.h"
-#include "ui/LanguageFileLines.h"
+#include "ui/texts/KeyTable.h"
+#include "ui/texts/LanguageFile.h"
+#include "ui/texts/LanguageFileLines.h"
+#include "ui/texts/Languages.h"
 
 #include <fstream>
 #include <iostream>

@@ -5,8 +5,8 @@
 // are in columns, East Asian wide characters counting two. A control holds at least
 // kNarrowestControl columns (a standard button does), so shorter English texts are compared as if
 // they were that wide: "OK" becoming "Tamam" fits the same button.
-#include "ui/KeyTable.h"
-#include "ui/LanguageFileLines.h"
+#include "ui/texts/KeyTable.h"
+#include "ui/texts/LanguageFileLines.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,0 @@
-#include "FakeNoticeHost.h"
-
-#include "kit/EventLoop.h"
-
-void FakeNoticeHost::switchAdapterToDhcp() {
-    busyDuringDhcpSwitch = kit::busyCount();
-    calls.push_back("switchAdapterToDhcp");
-}

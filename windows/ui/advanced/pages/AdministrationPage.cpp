@@ -1,0 +1,228 @@
+#include "ui/advanced/pages/AdministrationPage.h"
+
+#include "kit/EventLoop.h"
+#include "ui/notices/Mesg2.h"
+
+namespace ui {
+
+namespace {
+
+// The fourteenth tick, 70 s after the change, gives up.
+constexpr int kLastModePoll = 13;
+
+const std::string kSupportSite = "www.norvane.com";
+const std::string kSupportPage =
+    "https://" + kSupportSite + "/download.aspx?SLanguage=en&m=" + firmware::kRouterModel;
+const std::string kRouterPage = std::string("http://") + channel::kRouterHost + "/";
+
+// The language file holds the links' texts without their addresses.
+std::string withAddress(const std::string& caption, const std::string& tail) {
+    const bool hasTail = caption.size() >= tail.size() &&
+                         caption.compare(caption.size() - tail.size(), tail.size(), tail) == 0;
+    return hasTail ? caption : caption + tail;
+}
+
+const std::string kLinkTail = kSupportSite + ") to get the latest firmware.";
+
+} // namespace
+
+AdministrationPage::AdministrationPage(kit::Form& form, kit::TabSheet& sheet,
+                                       channel::Channel& channel, const MessageCatalogue& catalogue,
+                                       AdministrationPageHost& host, AdvancedFlags& flags)
+    : LabFWVersion(
+          form, {"LabFWVersion", {12, 12, 70, 9}, "Firmware Version:", kit::kAnchorLeft, &sheet}),
+      LabFWVersionValue(form,
+                        {"LabFWVersionValue", {86, 12, 160, 9}, "", kit::kAnchorLeft, &sheet}),
+      LabNewFWFile(
+          form, {"LabNewFWFile", {12, 31, 70, 9}, "New Firmware File", kit::kAnchorLeft, &sheet}),
+      EdtFWFile(form, {"EdtFWFile", {86, 29, 220, 12}, "", kit::kAnchorLeft, &sheet}),
+      btnBrowse(form, {"btnBrowse", {312, 28, 56, 14}, "Browse...", kit::kAnchorLeft, &sheet}),
+      btnUpload(form, {"btnUpload", {374, 28, 56, 14}, "Upload", kit::kAnchorLeft, &sheet}),
+      btnCheck(form, {"btnCheck", {12, 50, 56, 14}, "Check", kit::kAnchorLeft, &sheet}),
+      btnCheckTest(form,
+                   {"btnCheckTest", {74, 50, 56, 14}, "Check(test)", kit::kAnchorLeft, &sheet}),
+      LabCheckFirmwareMsg(
+          form, {"LabCheckFirmwareMsg", {136, 50, 350, 18}, "", kit::kAnchorLeft, &sheet}),
+      LabLink(form, {"LabLink",
+                     {12, 74, 470, 9},
+                     "Please visit the Norvane support site (",
+                     kit::kAnchorLeft,
+                     &sheet}),
+      LabUpgradeFirmwareMsg(form, {"LabUpgradeFirmwareMsg",
+                                   {12, 74, 470, 18},
+                                   "To upgrade the firmware, connect QX-410ZKP to your computer's "
+                                   "USB port or go to ",
+                                   kit::kAnchorLeft,
+                                   &sheet}),
+      LabResettodefault(
+          form,
+          {"LabResettodefault", {12, 103, 70, 9}, "Reset to default", kit::kAnchorLeft, &sheet}),
+      btnResettodefault(
+          form,
+          {"btnResettodefault", {86, 100, 80, 14}, "Reset to default", kit::kAnchorLeft, &sheet}),
+      LabResettodefaultMsg(form, {"LabResettodefaultMsg",
+                                  {12, 120, 470, 18},
+                                  "To reset to the default settings, connect QX-410ZKP to your "
+                                  "computer's USB port and press the \"reset to default\" button.",
+                                  kit::kAnchorLeft,
+                                  &sheet}),
+      LabOperationMode(
+          form,
+          {"LabOperationMode", {12, 146, 120, 9}, "Operation Mode", kit::kAnchorLeft, &sheet}),
+      GroupBoxMode(form, {"GroupBoxMode", {12, 158, 474, 96}, "", kit::kAnchorLeft, &sheet}),
+      LabMode(form, {"LabMode", {10, 14, 40, 9}, "Mode:", kit::kAnchorLeft, &GroupBoxMode}),
+      RBModeBridge(form, {"RBModeBridge",
+                          {54, 13, 130, 10},
+                          "Ethernet adapter Mode",
+                          kit::kAnchorLeft,
+                          &GroupBoxMode}),
+      RBModeRouter(
+          form,
+          {"RBModeRouter", {190, 13, 130, 10}, "Router Mode", kit::kAnchorLeft, &GroupBoxMode}),
+      LabOperationModeMsg(
+          form, {"LabOperationModeMsg", {10, 32, 454, 56}, "", kit::kAnchorLeft, &GroupBoxMode}),
+      pbS(form, "pbS", &sheet), EdtFWMsg(form, "EdtFWMsg", &sheet),
+      ansiDownloadFileDestTrx(form, "ansiDownloadFileDestTrx", &sheet), channel_(channel),
+      catalogue_(catalogue), host_(host), flags_(flags) {
+    EdtFWFile.setMaxLength(32);
+    btnCheckTest.hide();
+    pbS.hide();
+    EdtFWMsg.hide();
+    ansiDownloadFileDestTrx.hide();
+    RBModeBridge.setHint("In a work environment that does not allow Internet sharing, select "
+                         "Ethernet Adapter Mode.");
+    RBModeRouter.setHint("In a hotel or in an area with only one static IP address, select "
+                         "Router Mode to share Internet access.");
+    LabLink.setHandCursor(true);
+    LabUpgradeFirmwareMsg.setHandCursor(true);
+
+    sheet.onShow = [this] { TabSheetAdministrationShow(); };
+    RBModeBridge.onClick = [this] { RBModeBridgeClick(); };
+    RBModeRouter.onClick = [this] { RBModeBridgeClick(); };
+    TimerOperationMode.onTimer = [this] { TimerOperationModeTimer(); };
+    btnResettodefault.onClick = [this] { btnResettodefaultClick(); };
+    LabLink.onClick = [this] { LabLinkClick(); };
+    LabLink.onMouseMove = [this] { LabLinkMouseMove(); };
+    LabLink.onMouseLeave = [this] { LabLinkMouseLeave(); };
+    LabUpgradeFirmwareMsg.onClick = [this] { LabUpgradeFirmwareMsgClick(); };
+    btnCheck.onClick = [this] { btnCheckClick(); };
+    btnCheckTest.onClick = [this] { btnCheckTestClick(); };
+    TimerCheckFirmwareMsg.onTimer = [this] { TimerCheckFirmwareMsgTimer(); };
+    TimerUpload.onTimer = [this] { TimerUploadTimer(); };
+    btnBrowse.onClick = [this] { btnBrowseClick(); };
+    btnUpload.onClick = [this] { btnUploadClick(); };
+    Timer1.onTimer = [this] { Timer1Timer(); };
+}
+
+void AdministrationPage::windowShown(bool routerOnUsb) {
+    for (kit::Button* button : {&btnUpload, &btnCheck, &btnBrowse, &btnResettodefault})
+        button->setEnabled(routerOnUsb);
+    LabLink.setCaption(withAddress(LabLink.caption(), kLinkTail));
+    LabUpgradeFirmwareMsg.setCaption(withAddress(LabUpgradeFirmwareMsg.caption(), kRouterPage));
+    LabLink.setVisible(routerOnUsb);
+    LabCheckFirmwareMsg.setVisible(routerOnUsb);
+    LabUpgradeFirmwareMsg.setVisible(!routerOnUsb);
+    LabResettodefaultMsg.setVisible(!routerOnUsb);
+}
+
+void AdministrationPage::windowClosed() {
+    versionKnown_ = false;
+}
+
+void AdministrationPage::revealCheckTest() {
+    btnCheckTest.show();
+}
+
+void AdministrationPage::showFirmwareVersion(const std::string& version) {
+    LabFWVersionValue.setCaption(version);
+}
+
+bool AdministrationPage::readVersion() {
+    const bool read = channel_.sendCommand_Version();
+    const std::string version = read ? channel_.snapshot().versions.firmver : std::string();
+    kit::post([this, version] {
+        LabFWVersionValue.setCaption(version);
+        if (!version.empty()) currentVersion_ = version;
+    });
+    return read;
+}
+
+void AdministrationPage::refreshVersion() {
+    if (readVersion()) versionKnown_ = true;
+}
+
+void AdministrationPage::TabSheetAdministrationShow() {
+    if (flags_.fullRefreshRunning || versionKnown_) return;
+    kit::startThread([this] {
+        kit::beginBusy();
+        readVersion();
+        kit::post([this] { LabCheckFirmwareMsg.setCaption(""); });
+        kit::endBusy();
+    });
+}
+
+void AdministrationPage::showModeText(bool bridge) {
+    LabOperationModeMsg.setCaption(
+        catalogue_.text(bridge ? Msg::LabOperationModeMsgBridge : Msg::LabOperationModeMsgRouter));
+}
+
+void AdministrationPage::takeOperationMode(uint32_t swBridge) {
+    // Checking a box runs its click handler, which must not take this for the user's change.
+    modeReady_ = false;
+    const bool bridge = swBridge == 1;
+    (bridge ? RBModeBridge : RBModeRouter).setChecked(true);
+    showModeText(bridge);
+    modeReady_ = true;
+}
+
+void AdministrationPage::RBModeBridgeClick() {
+    if (!modeReady_ || flags_.loading) return;
+    host_.log("RBModeBridgeClick");
+    host_.showApplyProgress();
+    const bool bridge = RBModeBridge.checked();
+    channel_.edit([bridge](channel::DeviceState& state) { state.operationMode = bridge ? 1 : 0; });
+    showModeText(bridge);
+    if (onModeChosen) onModeChosen(bridge);
+    modePolls_ = 0;
+    TimerOperationMode.setEnabled(true);
+    // The router restarts its network to apply it; only the polls below can confirm it.
+    channel_.sendCommand_OeprationMode(channel::kDirectionSet);
+}
+
+void AdministrationPage::TimerOperationModeTimer() {
+    if (modePolls_++ >= kLastModePoll) {
+        TimerOperationMode.setEnabled(false);
+        reportChange(host_, false);
+        return;
+    }
+    if (!channel_.sendCommand_WLCState()) return;
+    const uint32_t mode = channel_.snapshot().linkState.sw_bridge;
+    // Until the router has restarted its network it still reports the old mode.
+    if (mode != (ethernetAdapterMode() ? 1u : 0u)) return;
+    TimerOperationMode.setEnabled(false);
+    host_.showSurveyOperationMode(mode);
+    reportChange(host_, true);
+}
+
+void AdministrationPage::btnResettodefaultClick() {
+    host_.resetToDefault();
+    if (onCloseWindow) onCloseWindow();
+}
+
+void AdministrationPage::LabLinkClick() {
+    host_.openUrl(kSupportPage);
+}
+
+void AdministrationPage::LabLinkMouseMove() {
+    LabLink.setBold(true);
+}
+
+void AdministrationPage::LabLinkMouseLeave() {
+    LabLink.setBold(false);
+}
+
+void AdministrationPage::LabUpgradeFirmwareMsgClick() {
+    host_.openUrl(kRouterPage);
+}
+
+} // namespace ui

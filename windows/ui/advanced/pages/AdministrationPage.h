@@ -1,0 +1,167 @@
+#pragma once
+// The Administration page of the advanced settings window: the router's firmware version, the
+// firmware check against the download server, the upload of an image, reset to default and the
+// operation mode (router or Ethernet adapter).
+#include "channel/Channel.h"
+#include "firmware/FirmwareCheck.h"
+#include "firmware/FirmwareUpload.h"
+#include "kit/Button.h"
+#include "kit/Edit.h"
+#include "kit/Form.h"
+#include "kit/Gauge.h"
+#include "kit/GroupBox.h"
+#include "kit/Label.h"
+#include "kit/PageControl.h"
+#include "kit/RadioButton.h"
+#include "kit/Timer.h"
+#include "ui/advanced/AdvancedPage.h"
+#include "ui/texts/MessageCatalogue.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+// What the page needs from the rest of the utility. Everything runs on the UI thread except
+// closing, log, downloadClients and uploadFirmware, which the firmware workers call.
+class AdministrationPageHost : public AdvancedPageHost {
+  public:
+    virtual bool closing() = 0;
+    // The tray menu's "Reset to default": link check, then the question in the message dialog.
+    virtual void resetToDefault() = 0;
+    virtual void closeSiteSurvey() = 0;
+    // The site survey window's operation mode note follows `swBridge` (1: Ethernet adapter).
+    virtual void showSurveyOperationMode(uint32_t swBridge) = 0;
+    // Opens `url` with the system's default handler.
+    virtual void openUrl(const std::string& url) = 0;
+    virtual std::optional<std::string> chooseFileToOpen(const std::string& title,
+                                                        const std::string& filter) = 0;
+    // The firmware download server, host or host:port.
+    virtual std::string downloadServer() = 0;
+    virtual std::string temporaryFolder() = 0;
+    virtual platform::HttpClientFactory downloadClients() = 0;
+    // Asks "There is a new firmware version available..." modally; true when answered Yes.
+    virtual bool confirmFirmwareUpgrade() = 0;
+    // The router is about to restart: the device-change handling follows it from now on.
+    virtual void expectRouterRestart() = 0;
+    // The progress notice's firmware mode, its gauge advanced every `tickMs`.
+    virtual void startFirmwareProgress(uint32_t tickMs) = 0;
+    // The router did not take the image: the notice says so at once.
+    virtual void firmwareUploadFailed() = 0;
+    // The main form's upload routine: posts the image to the router, reporting to `observer`.
+    virtual void uploadFirmware(const std::string& imagePath, const std::string& firmwareLabel,
+                                firmware::UploadHost& observer) = 0;
+};
+
+class AdministrationPage : private firmware::CheckHost, private firmware::UploadHost {
+  public:
+    AdministrationPage(kit::Form& form, kit::TabSheet& sheet, channel::Channel& channel,
+                       const MessageCatalogue& catalogue, AdministrationPageHost& host,
+                       AdvancedFlags& flags);
+
+    // The window opens: the firmware and reset controls need the router on USB.
+    void windowShown(bool routerOnUsb);
+    // The full refresh reads the version (worker thread).
+    void refreshVersion();
+    // The full refresh fills the mode from get_state's sw_bridge (UI thread).
+    void takeOperationMode(uint32_t swBridge);
+    void windowClosed();
+    // Ctrl+Shift+T on this page.
+    void revealCheckTest();
+    // The progress notice saw the router come back after an upload.
+    void showFirmwareVersion(const std::string& version);
+    // The header version of the image uploaded last.
+    const std::string& imageVersion() const { return imageVersion_; }
+    // "Ethernet adapter Mode" is checked.
+    bool ethernetAdapterMode() const { return RBModeBridge.checked(); }
+
+    // The window hides or shows its MAC Address Clone tab.
+    std::function<void(bool ethernetAdapter)> onModeChosen;
+    std::function<void()> onHideWindow;
+    std::function<void()> onCloseWindow;
+
+    void TabSheetAdministrationShow();
+    void RBModeBridgeClick();
+    void TimerOperationModeTimer();
+    void btnResettodefaultClick();
+    void LabLinkClick();
+    void LabLinkMouseMove();
+    void LabLinkMouseLeave();
+    void LabUpgradeFirmwareMsgClick();
+    void btnCheckClick();
+    void btnCheckTestClick();
+    void TimerCheckFirmwareMsgTimer();
+    void TimerUploadTimer();
+    void btnBrowseClick();
+    void btnUploadClick();
+    void Timer1Timer();
+
+    kit::Label LabFWVersion;
+    kit::Label LabFWVersionValue;
+    kit::Label LabNewFWFile;
+    kit::Edit EdtFWFile;
+    kit::Button btnBrowse;
+    kit::Button btnUpload;
+    kit::Button btnCheck;
+    kit::Button btnCheckTest;
+    kit::Label LabCheckFirmwareMsg;
+    kit::Label LabLink;
+    kit::Label LabUpgradeFirmwareMsg;
+    kit::Label LabResettodefault;
+    kit::Button btnResettodefault;
+    kit::Label LabResettodefaultMsg;
+    kit::Label LabOperationMode;
+    kit::GroupBox GroupBoxMode;
+    kit::Label LabMode;
+    kit::RadioButton RBModeBridge;
+    kit::RadioButton RBModeRouter;
+    kit::Label LabOperationModeMsg;
+    kit::Gauge pbS;
+    kit::Edit EdtFWMsg;
+    kit::Label ansiDownloadFileDestTrx;
+
+    kit::Timer TimerCheckFirmwareMsg{500};
+    kit::Timer TimerUpload{100};
+    kit::Timer TimerOperationMode{5000};
+    kit::Timer Timer1{1000};
+
+  private:
+    // firmware::CheckHost and firmware::UploadHost, called on the workers.
+    bool closing() const override;
+    void log(const std::string& line) override;
+    void checkEnded(const std::string& catalogueKey) override;
+    void newerFirmwareFound(const std::string& model, const std::string& version) override;
+    void imageRefused(const std::string& catalogueKey) override;
+    void uploadStarting(const firmware::UploadPlan& plan) override;
+    void uploadProgress(uint64_t sent, uint64_t total) override;
+    void uploadFailed(const std::string& errorText) override;
+    void uploadDelivered(const std::string& answer) override;
+
+    // get_version on a worker; false when the router did not answer.
+    bool readVersion();
+    void showModeText(bool bridge);
+    void startCheck();
+    void uploadImage(const std::string& path);
+    void uploadEnded(const std::string& answer);
+    std::string catalogueText(const std::string& key) const;
+
+    channel::Channel& channel_;
+    const MessageCatalogue& catalogue_;
+    AdministrationPageHost& host_;
+    AdvancedFlags& flags_;
+
+    std::atomic<bool> versionKnown_{false};
+    std::string currentVersion_; // the router's firmver, for the check; UI thread
+    bool modeReady_ = false;
+    int modePolls_ = 0;
+    int checkFrame_ = 0;
+    bool testFolders_ = false;
+    std::string imageVersion_;
+    std::atomic<uint64_t> uploadSent_{0};
+    std::atomic<uint64_t> uploadTotal_{0};
+};
+
+} // namespace ui

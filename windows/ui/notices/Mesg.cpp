@@ -1,0 +1,176 @@
+#include "ui/notices/Mesg.h"
+
+#include "kit/KeyCodes.h"
+#include "ui/notices/Mesg3.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kResetTickLimit = 200;
+constexpr int kFirmwareTickLimit = 100;
+constexpr int kConnectStep = 5;
+constexpr int kGaugeFull = 100;
+
+} // namespace
+
+TFormMesg::TFormMesg(const MessageCatalogue& catalogue, NoticeFlags& flags, PendingActions& pending,
+                     MesgHost& host)
+    : kit::Form("TFormMesg"), TimerProgress(600), TimerProgressFW(2700), TimerProgressApply(100),
+      TimerProgressConnect(3000), catalogue_(catalogue), flags_(flags), pending_(pending),
+      host_(host) {
+    setCaption("Notice");
+    declareClientSize(240, 80);
+    setKeyPreview(true);
+    spSkinGauge1.setRange(0, 100);
+    TimerProgress.onTimer = [this] { TimerProgressTimer(); };
+    TimerProgressFW.onTimer = [this] { TimerProgressFWTimer(); };
+    TimerProgressApply.onTimer = [this] { TimerProgressApplyTimer(); };
+    TimerProgressConnect.onTimer = [this] { TimerProgressConnectTimer(); };
+    onShow = [this] { FormShow(); };
+    onClose = [this](kit::CloseAction&) { FormClose(); };
+    onKeyDown = [this](int& key) { FormKeyDown(key); };
+    btnOK.onClick = [this] { btnOKClick(); };
+}
+
+void TFormMesg::showProgress(const std::string& text, kit::Timer& timer) {
+    LabMsg1.setCaption(text);
+    spSkinGauge1.setProgress(0);
+    // One timer at a time: another one still running would move the same gauge.
+    stopTimers();
+    timer.setEnabled(true);
+    spSkinGauge1.setVisible(true);
+    btnOK.setVisible(false);
+    show();
+}
+
+void TFormMesg::showProgress(Msg text) {
+    LabMsg1.setCaption(catalogue_.text(text));
+    spSkinGauge1.setProgress(0);
+    spSkinGauge1.setVisible(true);
+    btnOK.setVisible(false);
+    show();
+}
+
+void TFormMesg::endProgress(const Msg* text) {
+    if (text) LabMsg1.setCaption(catalogue_.text(*text));
+    spSkinGauge1.setVisible(false);
+    btnOK.setVisible(true);
+    close();
+}
+
+void TFormMesg::startReset() {
+    resetTicks = 0;
+    showProgress(catalogue_.text(Msg::Mesg_ResetDefault2), TimerProgress);
+}
+
+void TFormMesg::startFirmwareUpload() {
+    firmwareTicks = 0;
+    showProgress(catalogue_.text(Msg::Mesg_UpgradeUtility1), TimerProgressFW);
+}
+
+void TFormMesg::failFirmwareUpload() {
+    flags_.resetInProgress = false;
+    finish(TimerProgressFW, Msg::Mesg_UpgradeFW1);
+}
+
+void TFormMesg::startConnectWait() {
+    showProgress(catalogue_.text(Msg::Mesg_Connecting1), TimerProgressConnect);
+}
+
+void TFormMesg::advanceGauge() {
+    if (spSkinGauge1.progress() < 99) spSkinGauge1.setProgress(spSkinGauge1.progress() + 1);
+}
+
+void TFormMesg::finish(kit::Timer& timer, Msg text) {
+    LabMsg1.setCaption(catalogue_.text(text));
+    timer.setEnabled(false);
+    spSkinGauge1.setVisible(false);
+    btnOK.setVisible(true);
+}
+
+void TFormMesg::TimerProgressTimer() {
+    if (resetTicks++ > kResetTickLimit) {
+        flags_.resetInProgress = false;
+        finish(TimerProgress, Msg::Mesg_ResetDefault4);
+    }
+    advanceGauge();
+    if (flags_.deviceChangeCount >= 2 && flags_.routerGone) {
+        if (host_.routerAdapterFound()) {
+            flags_.resetInProgress = false;
+            flags_.routerGone = false;
+            spSkinGauge1.setProgress(kGaugeFull);
+            finish(TimerProgress, Msg::Mesg_ResetDefault3);
+        }
+        flags_.deviceChangeCount = 0;
+    }
+}
+
+void TFormMesg::TimerProgressFWTimer() {
+    if (firmwareTicks++ > kFirmwareTickLimit) {
+        flags_.resetInProgress = false;
+        finish(TimerProgressFW, Msg::Mesg_UpgradeFW1);
+    }
+    advanceGauge();
+    if (flags_.deviceChangeCount >= 2 && flags_.routerGone) {
+        host_.log("TimerProgressFWTimer: GetAdapterInfo");
+        if (host_.routerAdapterFound()) {
+            flags_.resetInProgress = false;
+            host_.showUploadedFirmwareVersion();
+            spSkinGauge1.setProgress(kGaugeFull);
+            finish(TimerProgressFW, Msg::Mesg_UpgradeFW2);
+        }
+        flags_.deviceChangeCount = 0;
+    }
+}
+
+void TFormMesg::TimerProgressApplyTimer() {
+    advanceGauge();
+}
+
+void TFormMesg::TimerProgressConnectTimer() {
+    if (spSkinGauge1.progress() > 99) {
+        // The connection-trouble notice keeps checking from here on.
+        TimerProgressConnect.setEnabled(false);
+        mesg3_->TimerProgressConnect.setEnabled(true);
+        mesg3_->show();
+        close();
+        return;
+    }
+    spSkinGauge1.setProgress(spSkinGauge1.progress() + kConnectStep);
+    if (!host_.linkIsUp()) return;
+    TimerProgressConnect.setEnabled(false);
+    host_.stopConnectPathwiseTimer();
+    pending_.carryOut();
+    close();
+}
+
+void TFormMesg::FormShow() {
+    if (LabMsg1.caption() == catalogue_.text(Msg::Mesg_Setting1))
+        host_.setSettingsWindowsEnabled(false);
+}
+
+void TFormMesg::stopTimers() {
+    TimerProgress.setEnabled(false);
+    TimerProgressFW.setEnabled(false);
+    TimerProgressApply.setEnabled(false);
+    TimerProgressConnect.setEnabled(false);
+}
+
+void TFormMesg::FormClose() {
+    stopTimers();
+    const bool promptOn = host_.guestPromptOn();
+    host_.setPopupEnabled(promptOn);
+    host_.setGuestNotificationTimer(promptOn);
+    host_.setSettingsWindowsEnabled(true);
+}
+
+void TFormMesg::btnOKClick() {
+    close();
+}
+
+void TFormMesg::FormKeyDown(int& key) {
+    if (key == kit::kKeyEscape) close();
+}
+
+} // namespace ui

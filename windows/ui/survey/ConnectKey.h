@@ -1,0 +1,91 @@
+#pragma once
+// The security key prompt: asks for the key of a network the router is to join.
+#include "channel/DeviceState.h"
+#include "kit/Button.h"
+#include "kit/CheckBox.h"
+#include "kit/ComboBox.h"
+#include "kit/Edit.h"
+#include "kit/Form.h"
+#include "kit/Label.h"
+#include "ui/texts/MessageCatalogue.h"
+
+namespace ui {
+
+// What the prompt needs from the site survey window.
+class ConnectKeyHost {
+  public:
+    virtual ~ConnectKeyHost() = default;
+    // OK with a key of a fitting length: the prompt has hidden itself and completed the request
+    // (key, and the type and index choices). Shows the connecting notice, sends wlc_connect and
+    // handles its outcome, reporting a refusal modally.
+    virtual void connectWithKey(const channel::NetworkKey& request) = 0;
+    // Cancel or Esc: the router goes back to trying its stored profiles (retry_wlprofile, sent
+    // from a worker, reply not awaited).
+    virtual void retryStoredProfiles() = 0;
+};
+
+// The catalogue whose entries keep their English texts, for a prompt made without the
+// utility's catalogue.
+const MessageCatalogue& englishCatalogue();
+
+class TFormConnectKey : public kit::Form {
+  public:
+    explicit TFormConnectKey(ConnectKeyHost& host,
+                             const MessageCatalogue& catalogue = englishCatalogue());
+
+    // Shows the prompt, non-modal, for the request's SSID, authentication and encryption codes.
+    void ask(const channel::NetworkKey& request);
+    // The title reads "Network Security Key Mismatch": the key just tried has failed.
+    bool showsMismatch() const;
+    void setMismatchTitle(bool mismatch);
+
+    // Form heights in pixels: the key alone, or the key with a type chooser.
+    static constexpr int kKeyOnlyHeight = 220;
+    static constexpr int kChooserHeight = 280;
+
+    kit::Label LabConnectKeyMsg1{
+        *this, {"LabConnectKeyMsg1", {7, 6, 226, 12}, "Type the network security key"}};
+    kit::Label LabKey{*this, {"LabKey", {7, 26, 50, 10}, "Security key:"}};
+    kit::Edit EdtConnectKey{*this, {"EdtConnectKey", {60, 24, 173, 12}}};
+    kit::Edit PasswordEdtConnectKey{*this, {"PasswordEdtConnectKey", {60, 24, 173, 12}}};
+    kit::CheckBox RBHideChar{*this, {"RBHideChar", {60, 40, 173, 10}, "Hide characters"}};
+    kit::Label LabConnectKeyMsg2{
+        *this, {"LabConnectKeyMsg2", {60, 52, 173, 10}, "The key is incorrect. Please try again."}};
+    kit::Label LabType{*this, {"LabType", {7, 68, 50, 10}, "Security Type:"}};
+    kit::ComboBox cbType{*this, {"cbType", {60, 66, 100, 12}}};
+    kit::Label LabKeyIndex{*this, {"LabKeyIndex", {7, 84, 50, 10}, "Key Index:"}};
+    kit::ComboBox cbKeyIndex{*this, {"cbKeyIndex", {60, 82, 40, 12}}};
+    // Kept at the bottom edge: the form grows when a type chooser is shown.
+    kit::Button btnConnectKeyOK{
+        *this,
+        {"btnConnectKeyOK", {129, 84, 50, 14}, "OK", kit::kAnchorRight | kit::kAnchorBottom}};
+    kit::Button btnConnectKeyCancel{*this,
+                                    {"btnConnectKeyCancel",
+                                     {183, 84, 50, 14},
+                                     "Cancel",
+                                     kit::kAnchorRight | kit::kAnchorBottom}};
+
+    void FormShow();
+    void FormClose(kit::CloseAction& action);
+    void FormKeyDown(int& key);
+    void btnConnectKeyOKClick();
+    void btnConnectKeyCancelClick();
+    void RBHideCharClick();
+    // Either field, on losing the focus, passes its key to the other.
+    void EdtConnectKeyExit();
+    void PasswordEdtConnectKeyExit();
+
+  private:
+    kit::Edit& keyField();
+    void showKeyField();
+    void setTypeChoosers();
+    void refuseKey();
+    // The type and index choices, when a chooser is shown.
+    void applyChoices();
+
+    ConnectKeyHost& host_;
+    const MessageCatalogue& catalogue_;
+    channel::NetworkKey request_;
+};
+
+} // namespace ui

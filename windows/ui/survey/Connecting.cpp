@@ -1,0 +1,59 @@
+#include "ui/survey/Connecting.h"
+
+#include "ui/notices/TaskbarCorner.h"
+
+namespace ui {
+
+namespace {
+constexpr int kGaugeStep = 5;
+} // namespace
+
+TFormConnecting::TFormConnecting(ConnectingHost& host) : kit::Form("TFormConnecting"), host_(host) {
+    setCaption("Connecting to a network");
+    declareClientSize(200, 58);
+    LabConnectingMsg2.hide();
+    onClose = [this](kit::CloseAction& action) { FormClose(action); };
+    btnCancel.onClick = [this] { btnCancelClick(); };
+    TimerAnimate.onTimer = [this] {
+        const int next = spSkinAnimateGauge1.progress() + kGaugeStep;
+        spSkinAnimateGauge1.setProgress(next > spSkinAnimateGauge1.maxValue() ? 0 : next);
+    };
+}
+
+void TFormConnecting::showFor(const std::string& ssid) {
+    LabConnectingMsg1.setCaption(LabConnectingMsg2.caption() + " " + ssid + "...");
+    placeAtTaskbarCorner();
+    show();
+    shown_ = true;
+    TimerAnimate.setEnabled(true);
+}
+
+void TFormConnecting::placeAtTaskbarCorner() {
+    platform::TaskbarPosition taskbar;
+    const ScreenOrigin origin = host_.taskbarPosition(taskbar)
+                                    ? besideTaskbar(taskbar, kWidth, kHeight)
+                                    : atWorkAreaCorner(host_.workArea(), kWidth, kHeight);
+    setBounds(origin.left, origin.top, kWidth, kHeight);
+}
+
+bool TFormConnecting::isShown() const {
+    return shown_;
+}
+
+void TFormConnecting::closeNotice() {
+    if (shown_) close();
+}
+
+void TFormConnecting::btnCancelClick() {
+    hide();
+    host_.retryStoredProfiles();
+    close();
+}
+
+void TFormConnecting::FormClose(kit::CloseAction&) {
+    shown_ = false;
+    TimerAnimate.setEnabled(false);
+    spSkinAnimateGauge1.setProgress(0);
+}
+
+} // namespace ui

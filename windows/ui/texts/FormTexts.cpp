@@ -1,0 +1,86 @@
+#include "ui/texts/FormTexts.h"
+
+#include "kit/Edit.h"
+#include "kit/Form.h"
+#include "kit/ListView.h"
+#include "kit/PopupMenu.h"
+#include "ui/texts/KeyTable.h"
+#include "ui/texts/TextSinks.h"
+
+namespace ui {
+
+namespace {
+
+ControlTexts::Setter controlSetter(kit::Control& control, TargetKind kind) {
+    switch (kind) {
+    case TargetKind::Caption:
+        return [&control](const std::string& text) { control.setCaption(text); };
+    case TargetKind::Hint:
+        return [&control](const std::string& text) { control.setHint(text); };
+    case TargetKind::Text:
+        if (auto* edit = dynamic_cast<kit::Edit*>(&control))
+            return [edit](const std::string& text) { edit->setText(text); };
+        return nullptr;
+    case TargetKind::Column0:
+    case TargetKind::Column1:
+    case TargetKind::Column2:
+        if (auto* list = dynamic_cast<kit::ListView*>(&control)) {
+            const int column = static_cast<int>(kind) - static_cast<int>(TargetKind::Column0);
+            return [list, column](const std::string& text) {
+                if (column < static_cast<int>(list->columns().size()))
+                    list->setColumnCaption(column, text);
+            };
+        }
+        return nullptr;
+    case TargetKind::Catalogue:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// An entry of one of the form's popup menus, by name.
+kit::MenuItem* findMenuItem(const kit::Form& form, const std::string& name) {
+    for (kit::Control* control : form.controls())
+        if (auto* menu = dynamic_cast<kit::PopupMenu*>(control))
+            if (kit::MenuItem* item = menu->items().findByName(name)) return item;
+    return nullptr;
+}
+
+// False when the target names this form but nothing on it can take the text.
+bool bindTarget(ControlTexts& texts, kit::Form& form, const TextTarget& target) {
+    if (target.form != form.className()) return true;
+    if (target.control.empty()) {
+        texts.bind(target.form, target.control, target.kind,
+                   [&form](const std::string& text) { form.setCaption(text); });
+        return true;
+    }
+    kit::Control* control = form.findControl(target.control);
+    if (!control) {
+        kit::MenuItem* item = findMenuItem(form, target.control);
+        if (!item || target.kind != TargetKind::Caption) return false;
+        texts.bind(target.form, target.control, target.kind,
+                   [item](const std::string& text) { item->setCaption(text); });
+        return true;
+    }
+    auto setter = controlSetter(*control, target.kind);
+    if (!setter) return false;
+    texts.bind(target.form, target.control, target.kind, std::move(setter));
+    return true;
+}
+
+} // namespace
+
+std::vector<TextTarget> bindFormTexts(ControlTexts& texts, kit::Form& form) {
+    std::vector<TextTarget> unresolved;
+    const auto bind = [&](const TextTarget& target) {
+        if (!bindTarget(texts, form, target)) unresolved.push_back(target);
+    };
+    for (const auto& key : textKeys())
+        for (const auto& target : key.targets)
+            bind(target);
+    for (const auto& caption : startupCaptions())
+        bind(caption.first);
+    return unresolved;
+}
+
+} // namespace ui
