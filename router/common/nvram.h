@@ -1,7 +1,8 @@
 #pragma once
 
-// The router's settings store. The stand-in keeps it in a text file; a build option links the
-// router's own library, which has the same functions.
+// The router's settings store, chosen at build time: a text file (nvram_file.cpp, for tests and
+// the simulator), the router's own nvram command (nvram_command.cpp, the static build that
+// ships) or the router's own library, which has the same functions.
 extern "C" {
 // The value, or null when the key is missing. The text stays valid until the next nvram_get on
 // the same thread: copy it before asking again.
@@ -21,7 +22,8 @@ inline const char* nvram_get_text(const char* name) {
 // Holds the store's writer lock on this thread until nvram_unlock, so that a key can be read,
 // changed and written back with no other writer in between; this thread's own writes go
 // through meanwhile. Returns 1 when held, 0 when it cannot be taken (or is held already). The
-// stand-in has them; a router library linked instead must provide them too.
+// file store locks against other processes; the nvram command has no such lock. A router
+// library linked instead must provide them too.
 extern "C" {
 int nvram_lock(void);
 void nvram_unlock(void);

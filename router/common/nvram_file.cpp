@@ -133,16 +133,6 @@ int nvram_unset(const char* name) {
     return change_store(name, nullptr);
 }
 
-int nvram_get_int(const char* name) {
-    return atoi(nvram_get_text(name));
-}
-
-int nvram_set_int(const char* name, int value) {
-    char text[16];
-    snprintf(text, sizeof text, "%d", value);
-    return nvram_set(name, text);
-}
-
 int nvram_lock(void) {
     char path[kPathMax];
     if (t_held_lock >= 0 || !nvram_file_path(path, sizeof path)) return 0;

@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
     if (argc == 2 && !strcmp(argv[1], "show")) return show();
     if (argc != 3) return usage();
     if (!strcmp(argv[1], "get")) {
-        puts(nvram_get_text(argv[2]));
+        // Nothing at all for a missing key, so that it differs from an empty value.
+        const char* value = nvram_get(argv[2]);
+        if (value) puts(value);
         return 0;
     }
     if (!strcmp(argv[1], "set")) return set(argv[2]);

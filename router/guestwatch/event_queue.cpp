@@ -78,6 +78,7 @@ void* event_thread_process(void* queue_id) {
             continue;
         }
         if (received < 0) {
+            if (errno == EIDRM || errno == EINVAL) return nullptr;
             if (errno != EINTR) usleep(10000);
             continue;
         }
@@ -91,5 +92,9 @@ bool event_queue_stop(int queue_id) {
     message.type = kEventMessageType;
     int32_t code = kEventStop;
     memcpy(message.text, &code, 4);
-    return msgsnd(queue_id, &message, 4, 0) == 0;
+    return msgsnd(queue_id, &message, 4, IPC_NOWAIT) == 0;
+}
+
+void event_queue_remove(int queue_id) {
+    msgctl(queue_id, IPC_RMID, nullptr);
 }

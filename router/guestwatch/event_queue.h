@@ -24,8 +24,10 @@ void forward_queue_items(const unsigned char* items, size_t size);
 // Acts on one message text (code, then items). False when it asks the thread to end.
 bool event_message_handle(const unsigned char* text, size_t size);
 
-// The event thread; its argument is the queue id. A message too long for it is refused.
+// The event thread; its argument is the queue id. A message too long for it is refused. It
+// ends on code 102 and when the queue is removed.
 void* event_thread_process(void* queue_id);
 
-// Asks the event thread of that queue to end.
+// Asks the event thread of that queue to end, without waiting for room in a full queue.
 bool event_queue_stop(int queue_id);
+void event_queue_remove(int queue_id);

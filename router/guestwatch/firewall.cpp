@@ -7,7 +7,7 @@ void mark_rule(const char* action, const char* mac) {
     const char* const argv[] = {"iptables", "-t",         "mangle",       action, "PREROUTING",
                                 "-m",       "mac",        "--mac-source", mac,    "-j",
                                 "MARK",     "--set-mark", "99",           nullptr};
-    run_program(argv, nullptr);
+    run_program(argv, -1);
 }
 } // namespace
 

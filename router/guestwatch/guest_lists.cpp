@@ -1,11 +1,14 @@
 #include "guest_lists.h"
 
+#include "console.h"
 #include "debug.h"
 #include "firewall.h"
 #include "guest_store.h"
 #include "kernel_message.h"
 #include "kernel_report.h"
+#include "mac_text.h"
 #include "nvram.h"
+#include "text_fields.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -46,12 +49,54 @@ bool list_has_item(const char* list, const char* mac) {
     return false;
 }
 
-// An entry matches when its text holds the MAC anywhere.
+// An entry matches when its MAC field is the MAC: the second of its two or three ">" fields,
+// or the whole entry when it is a bare MAC. Guests choose their names, so a name that holds
+// another device's MAC must not vouch for that device.
+bool entry_has_mac(char* entry, const char* mac) {
+    char* fields[3];
+    int count = split_fields(entry, '>', fields, 3);
+    if (count > 3) return false;
+    return !strcmp(fields[count == 1 ? 0 : 1], mac);
+}
+
 bool guest_list_has(int list, int count, const char* mac) {
     char text[kEntryTextMax];
     for (int entry = 1; entry <= count; ++entry)
-        if (guest_entry(list, entry, text, sizeof text) && strstr(text, mac)) return true;
+        if (guest_entry(list, entry, text, sizeof text) && entry_has_mac(text, mac)) return true;
     return false;
+}
+
+bool in_guest_lists(const char* mac, const int counts[]) {
+    for (int list = 0; list < kGuestListCount; ++list)
+        if (guest_list_has(list, counts[list], mac)) return true;
+    return false;
+}
+
+// A full unknown_user gives up its oldest item that is in no guest list, and that guest's mark
+// rule with it, so that new guests are still listed and the rules stay bounded. False when no
+// item can go.
+bool drop_oldest_unknown(char* list, const int counts[]) {
+    for (char* start = strchr(list, '<'); start;) {
+        char* next = strchr(start + 1, '<');
+        size_t length = next ? static_cast<size_t>(next - start - 1) : strlen(start + 1);
+        char item[kEntryTextMax];
+        snprintf(item, sizeof item, "%.*s", static_cast<int>(length), start + 1);
+        if (!in_guest_lists(item, counts)) {
+            console_printf("%s : unknown_user is full, %s dropped ...\n", "guestwatch", item);
+            if (mac_text_valid(item)) firewall_unmark(item);
+            char* rest = start + 1 + length;
+            memmove(start, rest, strlen(rest) + 1);
+            return true;
+        }
+        start = next;
+    }
+    return false;
+}
+
+bool make_room(char* list, const char* mac, const int counts[]) {
+    while (!list_has_room(list, true, mac))
+        if (!drop_oldest_unknown(list, counts)) return false;
+    return true;
 }
 
 void mark_anew(const char* mac) {
@@ -81,7 +126,7 @@ void guest_seen(const char* mac) {
     }
 
     debug_printf("No user-%s be found!!!\n", mac);
-    if (whole && append_item(unknown, mac)) {
+    if (whole && make_room(unknown, mac, counts) && append_item(unknown, mac)) {
         nvram_set("unknown_user", unknown);
         firewall_mark(mac);
     } else {
@@ -94,7 +139,7 @@ void private_seen(const char* mac) {
     char known[kListTextMax];
     if (read_list("private_user", known)) {
         if (!strchr(known, '<')) known[0] = '\0';
-        if (!strstr(known, mac)) append_item(known, mac);
+        if (!list_has_item(known, mac)) append_item(known, mac);
         nvram_set("private_user", known);
     }
 
@@ -104,7 +149,7 @@ void private_seen(const char* mac) {
     }
     char unknown[kListTextMax];
     bool whole = read_list("unknown_user", unknown);
-    bool listed = strchr(unknown, '<') && strstr(unknown, mac);
+    bool listed = strchr(unknown, '<') && list_has_item(unknown, mac);
     // A guest the list could not hold may still be marked.
     if (listed || !list_has_room(unknown, whole, mac)) firewall_unmark(mac);
     del_unknown_user(mac);

@@ -23,6 +23,7 @@
 
 namespace {
 volatile sig_atomic_t g_terminate = 0;
+int g_queue = -1;
 
 // The event thread never takes the signals, so that SIGTERM always wakes the main loop.
 bool start_event_thread(int queue) {
@@ -54,21 +55,25 @@ void install_signal_handlers() {
     sigaction(SIGUSR1, &action, nullptr);
 }
 
-// The work of SIGTERM, done outside the handler where it is safe to print and use the store.
+// The work of SIGTERM, done outside the handler where it is safe to print. A full queue (its
+// reader gone) must not hold the stop: the queue is removed, which also ends the reader.
 [[noreturn]] void terminate_on_sigterm() {
     printf("%s::%s() : signal SIGTERM!!\n", "guestwatch", "sig_handler");
-    if (!event_queue_stop(nvram_get_int("guestwatch_evqid"))) report_failure("msqsnd()");
-    usleep(10000);
+    if (g_queue >= 0) {
+        if (!event_queue_stop(g_queue)) report_failure("msqsnd()");
+        usleep(10000);
+        event_queue_remove(g_queue);
+    }
     exit(0);
 }
 
 void start_guest_mode() {
-    int queue = event_queue_create();
-    if (queue >= 0) {
-        if (!start_event_thread(queue))
+    g_queue = event_queue_create();
+    if (g_queue >= 0) {
+        if (!start_event_thread(g_queue))
             report_failure("pthread_create()");
         else
-            nvram_set_int("guestwatch_evqid", queue);
+            nvram_set_int("guestwatch_evqid", g_queue);
     }
     install_signal_handlers();
 }

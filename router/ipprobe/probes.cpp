@@ -5,20 +5,38 @@
 #include "router_paths.h"
 #include "run_program.h"
 
+#include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 constexpr const char* kDownloadServerUrl = "http://download.norvane.com";
 constexpr unsigned kSettleSeconds = 3;
 
+// The tool writes into a new file that then replaces the output file, so that whatever was
+// planted at that path (a link to another file) is replaced, never written through.
+bool run_into_file(const char* const argv[], const char* path) {
+    char fresh[272];
+    snprintf(fresh, sizeof fresh, "%s.XXXXXX", path);
+    int output = mkostemp(fresh, O_CLOEXEC);
+    if (output < 0) return false;
+    fchmod(output, 0644);
+    run_program(argv, output);
+    close(output);
+    if (rename(fresh, path) == 0) return true;
+    unlink(fresh);
+    return false;
+}
+
 // Runs a tool into its output file, then gives back the file's last line.
 bool run_for_last_line(const char* const argv[], const char* output_file, char* line, size_t size) {
     char path[256];
     if (!router_path(output_file, path, sizeof path)) return false;
-    run_program(argv, path);
+    bool written = run_into_file(argv, path);
     sleep(kSettleSeconds);
-    if (read_last_line(path, line, size)) return true;
+    if (written && read_last_line(path, line, size)) return true;
     printf("[ipprobe] open %s error\n", path);
     return false;
 }

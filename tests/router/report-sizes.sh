@@ -2,22 +2,23 @@
 # Router checks for scripts/test.
 #   report-sizes.sh MIPS_BUILD_DIR [NATIVE_BUILD_DIR]
 # Prints the size of each shipped MIPS router program (linked statically against musl, in the
-# MIPS build's static/ folder), stripped, and fails when one is over 80 KiB or is not wholly
-# static: it must ask for no program loader and no shared library at all. With a native build
+# MIPS build's static/ folder), stripped, and fails when one is over 72 KiB (a tenth of room
+# kept under the router's 80 KiB budget) or is not wholly static: it must ask for no program
+# loader and no shared library at all. With a native build
 # folder it also runs the router tests that need root (network namespaces, iptables, arping):
 # as root, or through non-interactive sudo; otherwise they are reported as skipped.
 set -euo pipefail
 
 mips_build=${1:?usage: report-sizes.sh MIPS_BUILD_DIR [NATIVE_BUILD_DIR]}
 native_build=${2:-}
-size_budget=$((80 * 1024))
+size_budget=$((72 * 1024))
 status=0
 
 stripped=$(mktemp)
 trap 'rm -f "$stripped"' EXIT
 
 echo "router programs (MIPS, static with musl, stripped; budget $size_budget bytes):"
-for program in router/guestwatch/guestwatch router/ipprobe/ipprobe router/common/nvram; do
+for program in router/guestwatch/guestwatch router/ipprobe/ipprobe; do
     binary=$mips_build/static/$program
     name=$(basename "$program")
     if [ ! -f "$binary" ]; then
@@ -37,7 +38,7 @@ for program in router/guestwatch/guestwatch router/ipprobe/ipprobe router/common
     fi
     note=""
     if ((size > size_budget)); then
-        note="  (over the 80 KiB budget)"
+        note="  (over the 72 KiB budget)"
         status=1
     fi
     printf '  %-10s %7d bytes  %s%s\n' "$name" "$size" "$linkage" "$note"

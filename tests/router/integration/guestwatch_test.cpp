@@ -1,5 +1,10 @@
 #include "guestwatch_fixture.h"
 
+#include <errno.h>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -11,6 +16,34 @@ std::string mark_rule(const char* action, const char* mac) {
 
 std::vector<unsigned char> mac_bytes(unsigned char last) {
     return {0x02, 0, 0, 0, 0, last};
+}
+
+std::string numbered_mac(int number) {
+    char mac[18];
+    snprintf(mac, sizeof mac, "02:00:00:00:%02x:%02x", (number >> 8) & 0xFF, number & 0xFF);
+    return mac;
+}
+
+// The mark rules left after the recorded iptables calls, by MAC (a -D of a missing rule fails
+// and changes nothing), and every MAC that was marked at some time.
+void replay_rules(const std::string& log, std::map<std::string, int>* rules,
+                  std::set<std::string>* ever_marked) {
+    std::istringstream lines(log);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> arguments;
+        for (size_t open = line.find('['); open != std::string::npos;
+             open = line.find('[', open + 1))
+            arguments.push_back(line.substr(open + 1, line.find(']', open) - open - 1));
+        if (arguments.size() < 8) continue;
+        const std::string& mac = arguments[7];
+        if (arguments[2] == "-A") {
+            ++(*rules)[mac];
+            ever_marked->insert(mac);
+        } else if (arguments[2] == "-D" && (*rules)[mac] > 0) {
+            --(*rules)[mac];
+        }
+    }
 }
 } // namespace
 
@@ -115,7 +148,8 @@ TEST_F(GuestwatchTest, SigtermStopsTheEventThreadAndExitsWithZero) {
     nvram_set("sw_mode", "6");
     start();
     expect_startup(1);
-    ASSERT_GT(queue_id(), 0);
+    int queue = queue_id();
+    ASSERT_GT(queue, 0);
     ASSERT_EQ(kill(daemon, SIGTERM), 0);
     int status = wait_exit(daemon, 5000);
     daemon = -1;
@@ -123,4 +157,79 @@ TEST_F(GuestwatchTest, SigtermStopsTheEventThreadAndExitsWithZero) {
     EXPECT_NE(output().find("guestwatch::sig_handler() : signal SIGTERM!!\n"), std::string::npos)
         << output();
     EXPECT_EQ(read_file(root.path() + "/dev/console"), "");
+    msqid_ds state;
+    EXPECT_EQ(msgctl(queue, IPC_STAT, &state), -1) << "the queue is removed at exit";
+}
+
+// Another process stopped the event thread (code 102) and the queue filled up behind it: the
+// stop cannot be posted, yet SIGTERM still ends the daemon at once.
+TEST_F(GuestwatchTest, SigtermEndsTheDaemonWhenItsQueueIsFull) {
+    nvram_set("sw_mode", "6");
+    start();
+    expect_startup(1);
+    int queue = queue_id();
+    ASSERT_GT(queue, 0);
+    struct {
+        long type;
+        unsigned char text[1028];
+    } message{};
+    message.type = 0x800003;
+    int32_t stop = 102;
+    memcpy(message.text, &stop, 4);
+    ASSERT_EQ(msgsnd(queue, &message, 4, 0), 0);
+    ASSERT_TRUE(eventually([&] {
+        msqid_ds state;
+        return msgctl(queue, IPC_STAT, &state) == 0 && state.msg_qnum == 0;
+    }));
+    for (size_t size : {sizeof message.text, size_t(4)})
+        while (msgsnd(queue, &message, size, IPC_NOWAIT) == 0) {
+        }
+    ASSERT_EQ(errno, EAGAIN) << "the queue is full";
+
+    ASSERT_EQ(kill(daemon, SIGTERM), 0);
+    int status = wait_exit(daemon, 5000);
+    daemon = -1;
+    EXPECT_EQ(status, 0);
+    msqid_ds state;
+    EXPECT_EQ(msgctl(queue, IPC_STAT, &state), -1) << "the queue is removed at exit";
+    EXPECT_NE(read_file(root.path() + "/dev/console").find("msqsnd() failed"), std::string::npos);
+}
+
+// Far more guests than unknown_user holds: every report is handled, no MAC ever has two rules,
+// the list stays within its size with the newest guests, and exactly the listed guests keep a
+// rule.
+TEST_F(GuestwatchTest, AThousandGuestsKeepOneRuleEachAndABoundedList) {
+    start();
+    expect_startup(0);
+    constexpr int kGuests = 1000;
+    for (int guest = 0; guest < kGuests; ++guest)
+        ASSERT_TRUE(kernel->report(daemon, "wlan0.1>" + numbered_mac(guest)));
+    ASSERT_TRUE(kernel->report(daemon, "wlan0.1>" + numbered_mac(kGuests - 1)));
+    const std::string last_again = mark_rule("-D", numbered_mac(kGuests - 1).c_str()) +
+                                   mark_rule("-A", numbered_mac(kGuests - 1).c_str());
+    ASSERT_TRUE(eventually(
+        [&] { return read_file(iptables_log()).find(last_again) != std::string::npos; }, 240000))
+        << "the reports were not all handled";
+
+    std::map<std::string, int> rules;
+    std::set<std::string> ever_marked;
+    replay_rules(read_file(iptables_log()), &rules, &ever_marked);
+    EXPECT_EQ(ever_marked.size(), size_t(kGuests)) << "every guest was marked";
+    std::set<std::string> with_rule;
+    for (const auto& [mac, count] : rules) {
+        EXPECT_LE(count, 1) << mac;
+        if (count == 1) with_rule.insert(mac);
+    }
+
+    const std::string list = nvram_get_text("unknown_user");
+    EXPECT_LT(list.size(), 8192u);
+    std::set<std::string> listed;
+    std::istringstream items(list.substr(1));
+    for (std::string item; std::getline(items, item, '<');)
+        listed.insert(item);
+    EXPECT_GT(listed.size(), 400u);
+    EXPECT_EQ(listed, with_rule) << "the listed guests, and only they, keep a rule";
+    EXPECT_EQ(list.substr(list.size() - 17), numbered_mac(kGuests - 1));
+    EXPECT_NE(read_file(root.path() + "/dev/console").find("unknown_user is full"),
+              std::string::npos);
 }

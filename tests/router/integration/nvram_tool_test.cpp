@@ -27,7 +27,7 @@ TEST_F(NvramTool, GetsSetsUnsetsAndShows) {
     EXPECT_EQ(nvram({"get", "wl_key"}), 0);
     EXPECT_EQ(output(), "a=b c\n");
     EXPECT_EQ(nvram({"get", "missing"}), 0);
-    EXPECT_EQ(output(), "\n");
+    EXPECT_EQ(output(), "") << "a missing key prints nothing, an empty value a line feed";
     EXPECT_EQ(nvram({"unset", "lan_ifname"}), 0);
     EXPECT_EQ(nvram({"show"}), 0);
     EXPECT_EQ(output(), "wl_key=a=b c\n");

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """guestwatch under qemu-mips, the kernel played over a socket pair: the start-up messages in
-the router's big-endian order, a guest report that lists and marks the guest, and the end on
-SIGTERM with status 0.  Usage: guestwatch_static.py GUESTWATCH STANDIN_DIR FOLDER"""
+the router's big-endian order, a guest report that lists and marks the guest through the nvram
+command stand-in, and the end on SIGTERM with status 0 even with its event queue full.
+Usage: guestwatch_static.py GUESTWATCH STANDIN_DIR FOLDER"""
+import ctypes
 import os
 import signal
 import socket
@@ -13,6 +15,7 @@ import time
 program, standins, root = sys.argv[1:4]
 store = os.path.join(root, "guestwatch-nvram.txt")
 firewall_log = os.path.join(root, "iptables.log")
+nvram_log = os.path.join(root, "guestwatch-nvram.log")
 failures = []
 
 
@@ -46,6 +49,7 @@ with open(store, "w") as initial:
 
 kernel, daemon = socket.socketpair(socket.AF_UNIX, socket.SOCK_SEQPACKET)
 env = dict(os.environ, NVRAM_FILE=store, ROUTER_ROOT=root, IPTABLES_LOG=firewall_log,
+           NVRAM_LOG=nvram_log,
            GUESTWATCH_KERNEL_FD=str(daemon.fileno()),
            PATH=standins + os.pathsep + os.environ["PATH"])
 guestwatch = subprocess.Popen(["qemu-mips", program], cwd=root, env=env,
@@ -76,11 +80,49 @@ def firewall_calls():
 
 expect("the guest is marked", eventually(lambda: mark in firewall_calls()), True)
 
+calls = open(nvram_log).read().splitlines() if os.path.exists(nvram_log) else []
 queue = store_value("guestwatch_evqid")
+for call in ["[get][sw_mode]", "[set][guestwatch_evqid=" + queue + "]", "[get][unknown_user]",
+             "[set][unknown_user=<aa:bb:cc:dd:ee:01]"]:
+    expect("the nvram command ran as " + call, call in calls, True)
+
+
+class QueueMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_long), ("text", ctypes.c_ubyte * 1028)]
+
+
+def queue_messages(queue_id):
+    """The number of messages in the queue, or None when it is gone."""
+    listing = subprocess.run(["ipcs", "-q"], capture_output=True, text=True).stdout
+    for line in listing.splitlines():
+        fields = line.split()
+        if len(fields) >= 6 and fields[1] == queue_id:
+            return int(fields[5])
+    return None
+
+
+# Another process stops the event thread (code 102, in the router's byte order), then the
+# queue fills up: SIGTERM must still end the daemon at once, and the queue goes with it.
+libc = ctypes.CDLL(None, use_errno=True)
+message = QueueMessage(type=0x800003)
+message.text[0:4] = list(struct.pack(">i", 102))
+expect("code 102 posted", libc.msgsnd(int(queue), ctypes.byref(message), 4, 0), 0)
+expect("the event thread took it", eventually(lambda: queue_messages(queue) == 0), True)
+IPC_NOWAIT = 0o4000
+for size in (1028, 4):
+    while libc.msgsnd(int(queue), ctypes.byref(message), size, IPC_NOWAIT) == 0:
+        pass
+expect("the queue is full", ctypes.get_errno(), 11)
+
 guestwatch.send_signal(signal.SIGTERM)
-output, _ = guestwatch.communicate(timeout=30)
+try:
+    output, _ = guestwatch.communicate(timeout=30)
+except subprocess.TimeoutExpired:
+    guestwatch.kill()
+    output, _ = guestwatch.communicate()
 expect("guestwatch ends on SIGTERM with status 0", guestwatch.returncode, 0)
 expect("and says so", "guestwatch::sig_handler() : signal SIGTERM!!" in output, True)
-if queue:
+expect("the queue is removed at exit", queue_messages(queue), None)
+if queue_messages(queue) is not None:
     subprocess.run(["ipcrm", "-q", queue], stderr=subprocess.DEVNULL)
 sys.exit(1 if failures else 0)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The shipped router programs, statically linked against musl, run under qemu-mips: the
-# settings store tool, ipprobe's name test and address search, and guestwatch (see
-# guestwatch_static.py).
+# The shipped router programs, statically linked against musl, run under qemu-mips: ipprobe's
+# name test and address search, and guestwatch (see guestwatch_static.py). They reach the
+# settings store through the nvram command: the stand-in records each call and keeps the store
+# with the static build's file store tool, which is checked here first.
 #   static_programs.sh STATIC_ROUTER_DIR STANDIN_DIR
 set -uo pipefail
 programs=${1:?usage: static_programs.sh STATIC_ROUTER_DIR STANDIN_DIR}
@@ -12,7 +13,7 @@ guestwatch_program=$programs/guestwatch/guestwatch
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-export NVRAM_FILE=$root/nvram.txt ROUTER_ROOT=$root
+export NVRAM_FILE=$root/nvram.txt ROUTER_ROOT=$root NVRAM_TOOL="qemu-mips $nvram_program"
 failures=0
 expect() { # what, actual, expected
     if [ "$2" == "$3" ]; then
@@ -36,6 +37,7 @@ nvram set "sw_mode=6"
 nvram unset "sw_mode"
 expect "nvram get" "$(nvram get wl_ssid)" "home=net"
 expect "nvram show" "$(nvram show)" "wl_ssid=home=net"
+expect "nvram get of a missing key prints nothing" "$(nvram get sw_mode | wc -c)" "0"
 
 # ipprobe, with wget and arping stand-ins first on PATH.
 mkdir -p "$root/bin" "$root/tmp" "$root/var/run" "$root/proc" "$root/sys/class/net/eth1"
@@ -53,16 +55,30 @@ nvram set lan_gateway=192.168.10.254
 ipprobe() { # wget's last line, arping's last line
     nvram unset ipprobe_stat
     nvram unset tmp_br_ipaddr
+    rm -f "$root/nvram.log"
     (cd "$root" && PATH="$root/bin:$standins:$PATH" WGET_LOG="$root/wget.log" \
-        WGET_LAST_LINE="$1" ARPING_LAST_LINE="$2" qemu-mips "$ipprobe_program" >"$root/ipprobe.out")
+        NVRAM_LOG="$root/nvram.log" WGET_LAST_LINE="$1" ARPING_LAST_LINE="$2" \
+        qemu-mips "$ipprobe_program" >"$root/ipprobe.out")
 }
 ipprobe "wget: server returned error: HTTP/1.1 404 Not Found" ""
 expect "ipprobe name test: status" "$(nvram get ipprobe_stat)" "2"
 expect "ipprobe name test: LAN address kept" "$(nvram get tmp_br_ipaddr)" "192.168.10.1"
+expect "ipprobe name test: the nvram command's calls" "$(cat "$root/nvram.log")" \
+    "$(printf '%s\n' '[get][sw_mode]' '[set][ipprobe_stat=2]' '[get][lan_ipaddr]' \
+        '[set][tmp_br_ipaddr=192.168.10.1]' '[get][lan_gateway]' '[set][tmp_br_gateway=192.168.10.254]')"
+
+# Links planted at the output files are replaced, not written through.
+echo precious >"$root/victim"
+ln -sfn "$root/victim" "$root/tmp/ipprobe.txt"
+ln -sfn "$root/victim" "$root/tmp/detectDNS.txt"
 ipprobe "wget: bad address" "Received 0 response(s) (0 request(s), 0 broadcast(s))"
 expect "ipprobe search: status" "$(nvram get ipprobe_stat)" "2"
 expect "ipprobe search: free address" "$(nvram get tmp_br_ipaddr)" "10.77.0.2"
 expect "ipprobe search: upstream router" "$(nvram get tmp_br_gateway)" "10.77.0.2"
+expect "ipprobe: a planted link is not written through" "$(cat "$root/victim")" "precious"
+expect "ipprobe: the output file replaced the link" \
+    "$(test -L "$root/tmp/ipprobe.txt" || cat "$root/tmp/ipprobe.txt")" \
+    "Received 0 response(s) (0 request(s), 0 broadcast(s))"
 ipprobe "wget: bad address" "arping: socket: Operation not permitted"
 expect "ipprobe without arping verdict: status" "$(nvram get ipprobe_stat)" "5"
 

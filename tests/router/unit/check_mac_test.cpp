@@ -115,6 +115,32 @@ TEST_F(CheckMac, HandlesEachKindOfReport) {
          {unmark},
          std::string("<") + kOther,
          listed},
+        {"a list-0 name holding the MAC does not approve it",
+         {{"0_guestuser_count", "1"},
+          {"0_guestuser_1", std::string("Phone ") + kMac + ">" + kOther + ">1"}},
+         guest("wlan1", kMac),
+         {mark},
+         listed,
+         ""},
+        {"a list-1 name holding the MAC does not approve it",
+         {{"1_guestuser_count", "1"}, {"1_guestuser_1", std::string("Pad ") + kMac + ">" + kOther}},
+         guest("wlan1", kMac),
+         {mark},
+         listed,
+         ""},
+        {"a list-1 MAC field that only starts with the MAC does not match",
+         {{"1_guestuser_count", "1"}, {"1_guestuser_1", std::string("Pad>") + kMac + "0"}},
+         guest("wlan1", kMac),
+         {mark},
+         listed,
+         ""},
+        {"a private client named in list 0 is not taken for that guest",
+         {{"0_guestuser_count", "1"},
+          {"0_guestuser_1", std::string("Phone ") + kMac + ">" + kOther + ">1"}},
+         guest("wlan0", kMac),
+         {},
+         "",
+         listed},
         {"three fields are ignored", {}, "wlan1>" + std::string(kMac) + ">x", {}, "", ""},
         {"one field is ignored", {}, kMac, {}, "", ""},
         {"a malformed MAC is ignored", {}, "wlan1>aa:bb:cc:dd:ee", {}, "", ""},
@@ -195,13 +221,46 @@ TEST_F(CheckMac, ListsTooLongToHoldAreNeverWrittenBackCut) {
                                        std::string("unmark ") + kOther}));
 }
 
-// A guest that a full unknown_user cannot hold keeps exactly one mark rule, and loses it on
-// the private network.
-TEST_F(CheckMac, GuestAFullListCannotHoldHasOneRuleAndLosesItOnThePrivateNetwork) {
+namespace {
+std::string numbered_mac(int number) {
+    char mac[18];
+    snprintf(mac, sizeof mac, "02:00:00:00:%02x:%02x", (number >> 8) & 0xFF, number & 0xFF);
+    return mac;
+}
+} // namespace
+
+// A full unknown_user gives up its oldest guest that is in no guest list, with that guest's
+// rule, and says so on the console: the new guest is listed and marked once.
+TEST_F(CheckMac, AFullListDropsItsOldestUndecidedGuestForANewOne) {
     std::string full_list;
-    while (full_list.size() < 8180)
-        full_list += std::string("<") + kOther;
-    given({{"unknown_user", full_list}});
+    int guests = 0;
+    while (full_list.size() + 18 < 8192)
+        full_list += "<" + numbered_mac(guests++);
+    given({{"unknown_user", full_list},
+           {"1_guestuser_count", "1"},
+           {"1_guestuser_1", "Pad>" + numbered_mac(0)}});
+    write_file(root.file("dev/console"), "");
+
+    check_mac(guest("wlan1", kMac).c_str());
+    EXPECT_EQ(firewall_calls(), (Calls{"unmark " + numbered_mac(1), std::string("mark ") + kMac}));
+    const std::string expected = "<" + numbered_mac(0) + full_list.substr(2 * 18) + "<" + kMac;
+    EXPECT_EQ(value("unknown_user"), expected);
+    EXPECT_NE(read_file(root.path() + "/dev/console").find(numbered_mac(1) + " dropped"),
+              std::string::npos);
+
+    firewall_calls().clear();
+    check_mac(guest("wlan0", kMac).c_str());
+    EXPECT_EQ(firewall_calls(), (Calls{std::string("unmark ") + kMac}));
+    EXPECT_EQ(value("unknown_user"), expected.substr(0, expected.size() - 18));
+}
+
+// Only a list that cannot be read whole keeps a new guest out: it is then marked anew each
+// time (one rule), and loses the mark on the private network.
+TEST_F(CheckMac, GuestAnOverlongListCannotHoldHasOneRuleAndLosesItOnThePrivateNetwork) {
+    std::string long_list;
+    while (long_list.size() < 8200)
+        long_list += std::string("<") + kOther;
+    given({{"unknown_user", long_list}});
     const std::string mark = std::string("mark ") + kMac;
     const std::string unmark = std::string("unmark ") + kMac;
 
@@ -212,7 +271,7 @@ TEST_F(CheckMac, GuestAFullListCannotHoldHasOneRuleAndLosesItOnThePrivateNetwork
     firewall_calls().clear();
     check_mac(guest("wlan0", kMac).c_str());
     EXPECT_EQ(firewall_calls(), (Calls{unmark}));
-    EXPECT_EQ(value("unknown_user"), full_list);
+    EXPECT_EQ(value("unknown_user"), long_list);
 }
 
 TEST_F(CheckMac, GuestListCountsAreCappedAtTheListsCapacity) {

@@ -2,6 +2,7 @@
 #include "kernel_capture.h"
 #include "temp_dir.h"
 
+#include <errno.h>
 #include <pthread.h>
 #include <sys/ipc.h>
 #include <sys/msg.h>
@@ -168,4 +169,35 @@ TEST(EventQueue, ReplacesAStaleQueueOfTheSameKey) {
     memcpy(&code, message.text, 4);
     EXPECT_EQ(code, kEventStop);
     msgctl(fresh, IPC_RMID, nullptr);
+}
+
+// A queue nobody reads fills up: asking its reader to stop must not wait for room, and removing
+// the queue ends a reader that is still waiting.
+TEST(EventQueue, StopsWithoutWaitingAndRemovalEndsTheReader) {
+    int queue = msgget(IPC_PRIVATE, IPC_CREAT | 0600);
+    ASSERT_GE(queue, 0);
+    EventMessage filler{kEventMessageType, {}};
+    for (size_t size : {sizeof filler.text, size_t(4)})
+        while (msgsnd(queue, &filler, size, IPC_NOWAIT) == 0) {
+        }
+    ASSERT_EQ(errno, EAGAIN);
+    EXPECT_FALSE(event_queue_stop(queue));
+    msgctl(queue, IPC_RMID, nullptr);
+
+    KernelCapture kernel;
+    queue = msgget(IPC_PRIVATE, IPC_CREAT | 0600);
+    ASSERT_GE(queue, 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, nullptr, event_thread_process,
+                             reinterpret_cast<void*>(static_cast<intptr_t>(queue))),
+              0);
+    event_queue_remove(queue);
+    timespec deadline;
+    clock_gettime(CLOCK_REALTIME, &deadline);
+    deadline.tv_sec += 20;
+    int joined = pthread_timedjoin_np(thread, nullptr, &deadline);
+    if (joined != 0) pthread_detach(thread);
+    EXPECT_EQ(joined, 0) << "the reader outlived its queue";
+    msqid_ds state;
+    EXPECT_EQ(msgctl(queue, IPC_STAT, &state), -1);
 }

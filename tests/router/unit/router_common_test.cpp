@@ -6,6 +6,7 @@
 #include "store_fixture.h"
 #include "text_fields.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <string>
 #include <vector>
@@ -68,24 +69,40 @@ TEST_F(DetectEt, ReadsTheCarrierOfTheWanInterface) {
 using RunProgram = StoreTest;
 
 TEST_F(RunProgram, PassesArgumentsVerbatimWithoutAShell) {
-    std::string output = root.file("out.txt");
     std::string marker = root.file("injected");
     std::string hostile = "a b; touch " + marker + " $(touch " + marker + ")";
     const char* const argv[] = {"printf", "[%s]\\n", hostile.c_str(), "*", nullptr};
-    EXPECT_EQ(run_program(argv, output.c_str()), 0);
-    EXPECT_EQ(read_file(output), "[" + hostile + "]\n[*]\n");
+    char out[256];
+    const std::string expected = "[" + hostile + "]\n[*]\n";
+    EXPECT_EQ(run_program_output(argv, out, sizeof out), int(expected.size()));
+    EXPECT_EQ(std::string(out), expected);
     EXPECT_EQ(access(marker.c_str(), F_OK), -1);
 }
 
-TEST_F(RunProgram, SendsBothStreamsToTheFileAndReportsStatus) {
+TEST_F(RunProgram, SendsBothStreamsToTheDescriptorAndReportsStatus) {
     std::string output = root.file("out.txt");
-    write_file(output, "old content that must go\n");
+    int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
     const char* const argv[] = {"sh", "-c", "echo out; echo err >&2; exit 3", nullptr};
-    EXPECT_EQ(run_program(argv, output.c_str()), 3);
+    EXPECT_EQ(run_program(argv, fd), 3);
+    close(fd);
     EXPECT_EQ(read_file(output), "out\nerr\n");
 
     const char* const missing[] = {"no-such-program-here", nullptr};
-    EXPECT_EQ(run_program(missing, output.c_str()), 127);
+    EXPECT_EQ(run_program(missing, -1), 127);
+}
+
+// Standard output only, cut to the buffer; the program is never left blocked on a full pipe,
+// and a failing program gives no output at all.
+TEST_F(RunProgram, KeepsStandardOutputCutToTheBuffer) {
+    const char* const chatty[] = {"sh", "-c", "echo hidden >&2; seq 1 100000", nullptr};
+    char out[8];
+    EXPECT_EQ(run_program_output(chatty, out, sizeof out), 7);
+    EXPECT_STREQ(out, "1\n2\n3\n4");
+    const char* const failing[] = {"sh", "-c", "echo partial; exit 1", nullptr};
+    EXPECT_EQ(run_program_output(failing, out, sizeof out), -1);
+    const char* const missing[] = {"no-such-program-here", nullptr};
+    EXPECT_EQ(run_program_output(missing, out, sizeof out), -1);
 }
 
 TEST(KernelLink, RefusesAMalformedStandInPort) {
