@@ -8,11 +8,17 @@
 namespace {
 constexpr int kRouterNetlinkProtocol = 17;
 
+// Decimal digits only, at most 32 bits (by hand: strtoul would double the program's number
+// parsing code).
 bool parse_number(const char* text, unsigned* number) {
-    char* end = nullptr;
-    unsigned long value = strtoul(text, &end, 10);
-    if (end == text || *end != '\0' || value > 0xFFFFFFFFul) return false;
-    *number = static_cast<unsigned>(value);
+    unsigned value = 0;
+    if (!*text) return false;
+    for (; *text; ++text) {
+        unsigned digit = static_cast<unsigned>(*text - '0');
+        if (digit > 9 || value > (0xFFFFFFFFu - digit) / 10) return false;
+        value = value * 10 + digit;
+    }
+    *number = value;
     return true;
 }
 } // namespace

@@ -14,3 +14,10 @@ int split_fields(char* text, char separator, char** fields, int max_fields) {
         field = end + 1;
     }
 }
+
+int hex_digit(char digit) {
+    if (digit >= '0' && digit <= '9') return digit - '0';
+    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+    return -1;
+}

@@ -3,18 +3,30 @@
 #include "nvram.h"
 #include "probe_output.h"
 #include "router_paths.h"
+#include "text_fields.h"
 
+#include <ctype.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
 
+namespace {
+// Blanks, then one to eight hex digits. Null when there are none; the value stays 0.
+const char* read_hex(const char* text, uint32_t* value) {
+    *value = 0;
+    if (!text) return nullptr;
+    while (isspace(static_cast<unsigned char>(*text)))
+        ++text;
+    int digits = 0;
+    for (int digit; digits < 8 && (digit = hex_digit(*text)) >= 0; ++digits, ++text)
+        *value = *value << 4 | static_cast<uint32_t>(digit);
+    return digits ? text : nullptr;
+}
+} // namespace
+
 bool parse_pap_subnet(const char* text, PapSubnet* out) {
-    unsigned subnet = 0, mask = 0, router = 0;
-    sscanf(text, "%8X %8X %8X", &subnet, &mask, &router);
-    out->subnet = subnet;
-    out->mask = mask;
-    out->router = router;
-    return subnet && mask;
+    read_hex(read_hex(read_hex(text, &out->subnet), &out->mask), &out->router);
+    return out->subnet && out->mask;
 }
 
 int GetPAPSubnet(PapSubnet* out) {

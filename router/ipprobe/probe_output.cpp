@@ -1,5 +1,6 @@
 #include "probe_output.h"
 
+#include <ctype.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -22,16 +23,30 @@ bool wget_reached_server(const char* last_line) {
     return strstr(last_line, "server returned") != nullptr;
 }
 
+namespace {
+const char* skip_blanks(const char* text) {
+    while (isspace(static_cast<unsigned char>(*text)))
+        ++text;
+    return text;
+}
+} // namespace
+
+// The first word, then a number, read by hand: a scanf would add the whole scanning machinery
+// (floating point included) to the program.
 ArpingResult arping_result(const char* last_line) {
-    char text[kLineSize];
-    snprintf(text, sizeof text, "%s", last_line);
-    char* bracket = strchr(text, '(');
-    if (bracket) *bracket = '\0';
-    char word[32], unit[32];
-    int count = 0;
-    if (sscanf(text, "%31s %d %31s", word, &count, unit) < 2 || strcmp(word, "Received") != 0)
-        return kArpingUnknown;
-    return count > 0 ? kArpingAnswered : kArpingSilent;
+    const char* text = skip_blanks(last_line);
+    static const char kReceived[] = "Received";
+    if (strncmp(text, kReceived, sizeof kReceived - 1) != 0) return kArpingUnknown;
+    text += sizeof kReceived - 1;
+    if (!isspace(static_cast<unsigned char>(*text))) return kArpingUnknown;
+    text = skip_blanks(text);
+    bool negative = *text == '-';
+    if (*text == '-' || *text == '+') ++text;
+    if (!isdigit(static_cast<unsigned char>(*text))) return kArpingUnknown;
+    bool any = false;
+    for (; isdigit(static_cast<unsigned char>(*text)); ++text)
+        any = any || *text != '0';
+    return any && !negative ? kArpingAnswered : kArpingSilent;
 }
 
 void format_ipv4(uint32_t address, char text[20]) {

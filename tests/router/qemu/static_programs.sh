@@ -5,7 +5,7 @@
 # with the static build's file store tool, which is checked here first.
 #   static_programs.sh STATIC_ROUTER_DIR STANDIN_DIR
 set -uo pipefail
-programs=${1:?usage: static_programs.sh STATIC_ROUTER_DIR STANDIN_DIR}
+programs=$(cd "${1:?usage: static_programs.sh STATIC_ROUTER_DIR STANDIN_DIR}" && pwd)
 standins=$(cd "${2:?usage: static_programs.sh STATIC_ROUTER_DIR STANDIN_DIR}" && pwd)
 nvram_program=$programs/common/nvram
 ipprobe_program=$programs/ipprobe/ipprobe
