@@ -13,6 +13,12 @@
 #include <sys/msg.h>
 #include <sys/wait.h>
 
+// A message as other router processes post it to the daemon's queue.
+struct QueueMessage {
+    long type = 0x800003;
+    unsigned char text[1028] = {};
+};
+
 // One guestwatch process in its own folder (working directory, router root and store file),
 // talking to a kernel stand-in. The test process reads and writes the same store.
 class GuestwatchTest : public ::testing::Test {
@@ -47,6 +53,13 @@ class GuestwatchTest : public ::testing::Test {
         }
         daemon = spawn(launch);
         ASSERT_GT(daemon, 0);
+    }
+
+    // Starts guestwatch in guest mode (6) and takes its start-up messages.
+    void start_in_guest_mode() {
+        nvram_set("sw_mode", "6");
+        start();
+        expect_startup(1);
     }
 
     // Takes the start-up messages: process id, start, guest mode.

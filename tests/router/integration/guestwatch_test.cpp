@@ -106,17 +106,11 @@ TEST_F(GuestwatchTest, KeepsListsAndFirewallFromReports) {
 }
 
 TEST_F(GuestwatchTest, ForwardsEventsPostedByAnotherProcess) {
-    nvram_set("sw_mode", "6");
-    start();
-    expect_startup(1);
+    start_in_guest_mode();
     int queue = queue_id();
     ASSERT_GT(queue, 0);
 
-    struct {
-        long type;
-        unsigned char text[1028];
-    } message{};
-    message.type = 0x800003;
+    QueueMessage message;
     std::vector<unsigned char> text;
     auto put = [&](uint32_t value) {
         const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&value);
@@ -145,9 +139,7 @@ TEST_F(GuestwatchTest, ForwardsEventsPostedByAnotherProcess) {
 }
 
 TEST_F(GuestwatchTest, SigtermStopsTheEventThreadAndExitsWithZero) {
-    nvram_set("sw_mode", "6");
-    start();
-    expect_startup(1);
+    start_in_guest_mode();
     int queue = queue_id();
     ASSERT_GT(queue, 0);
     ASSERT_EQ(kill(daemon, SIGTERM), 0);
@@ -164,16 +156,10 @@ TEST_F(GuestwatchTest, SigtermStopsTheEventThreadAndExitsWithZero) {
 // Another process stopped the event thread (code 102) and the queue filled up behind it: the
 // stop cannot be posted, yet SIGTERM still ends the daemon at once.
 TEST_F(GuestwatchTest, SigtermEndsTheDaemonWhenItsQueueIsFull) {
-    nvram_set("sw_mode", "6");
-    start();
-    expect_startup(1);
+    start_in_guest_mode();
     int queue = queue_id();
     ASSERT_GT(queue, 0);
-    struct {
-        long type;
-        unsigned char text[1028];
-    } message{};
-    message.type = 0x800003;
+    QueueMessage message;
     int32_t stop = 102;
     memcpy(message.text, &stop, 4);
     ASSERT_EQ(msgsnd(queue, &message, 4, 0), 0);
