@@ -191,6 +191,22 @@ int boxKeyCommand(const Args& args) {
     return 0;
 }
 
+// Clicks a button of the visible message box by its command id (IDYES 6, IDNO 7, ...).
+int boxClickCommand(const Args& args) {
+    HWND box = nullptr;
+    if (!waitFor(kDefaultTimeoutMs, [&] { return (box = visibleForm(L"#32770")) != nullptr; })) {
+        complain(L"no message box");
+        return 1;
+    }
+    HWND button = GetDlgItem(box, std::wcstol(args[0].c_str(), nullptr, 10));
+    if (!button) {
+        complain(L"the message box has no button " + args[0]);
+        return 1;
+    }
+    PostMessageW(button, BM_CLICK, 0, 0);
+    return 0;
+}
+
 int stateCommand(const Args& args) {
     HWND window = control(args[0], args[1], kDefaultTimeoutMs);
     if (!window) return 1;
@@ -420,8 +436,9 @@ int adaptersCommand(const Args&) {
     auto* first = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data());
     if (GetAdaptersInfo(first, &size) != ERROR_SUCCESS) return 1;
     for (IP_ADAPTER_INFO* adapter = first; adapter; adapter = adapter->Next)
-        std::printf("%s %s gateway %s\n", adapter->AdapterName,
-                    adapter->IpAddressList.IpAddress.String, adapter->GatewayList.IpAddress.String);
+        std::printf("%s %s gateway %s type %u\n", adapter->AdapterName,
+                    adapter->IpAddressList.IpAddress.String, adapter->GatewayList.IpAddress.String,
+                    static_cast<unsigned>(adapter->Type));
     return 0;
 }
 
@@ -516,6 +533,8 @@ const std::map<std::wstring, Command>& commands() {
          {2, L"FORM NAME: prints visible, enabled, checked (a progress bar: position)",
           stateCommand}},
         {L"boxkey", {1, L"VK: presses a key in the visible message box", boxKeyCommand}},
+        {L"boxclick",
+         {1, L"ID: clicks the visible message box's button of that id", boxClickCommand}},
         {L"rows", {2, L"FORM NAME: prints a list view's rows", rowsCommand}},
         {L"row",
          {3, L"FORM NAME INDEX: clicks a list view's row",
@@ -543,7 +562,8 @@ const std::map<std::wstring, Command>& commands() {
         {L"close", {1, L"FORM: asks the window to close", closeCommand}},
         {L"tray", {1, L"left|right: clicks the utility's tray icon", trayCommand}},
         {L"windows", {0, L": prints every top-level window", windowsCommand}},
-        {L"adapters", {0, L": prints the network adapters", adaptersCommand}},
+        {L"adapters",
+         {0, L": prints the network adapters (name, address, gateway, type)", adaptersCommand}},
         {L"keyaccess", {1, L"KEY: prints the access list of HKLM\\KEY", keyAccessCommand}},
         {L"run",
          {1, L"FILE [PARAMETERS [MS]]: starts FILE through the shell, waits, prints its exit code",

@@ -65,12 +65,33 @@ e2e_setup_network() {
     ip -n "$E2E_NS_HOST" route add default via "$E2E_ROUTER_IP"
 }
 
-# Wine's name for the computer's side of the pair: the interface index in a fixed GUID form.
-e2e_adapter_guid() {
+# Wine's name for an interface of the computer's namespace (usb0 unless named): the interface
+# index in a fixed GUID form.
+e2e_adapter_guid() { # [interface]
     local index
-    index=$(ip -n "$E2E_NS_HOST" -o link show usb0 | cut -d: -f1)
+    index=$(ip -n "$E2E_NS_HOST" -o link show "${1:-usb0}" | cut -d: -f1)
     printf '{%08X-0000-0000-0000-4E6574446576}' "$index"
 }
+
+# The computer's Wi-Fi: a second pair, wlan0 towards the router's namespace in a subnet of its
+# own, carrying the traffic to the router's address and the Wi-Fi adapter's default gateway.
+# Wine reports it as IEEE 802.11 only to a run whose Wine processes (the server and its
+# services included, so started afresh) preload the wireless link library: e2e_wine does that
+# while E2E_WIRELESS_PRELOAD names the library.
+E2E_WIFI_ROUTER_IP=10.231.1.1
+E2E_WIFI_HOST_IP=10.231.1.2
+E2E_WIFI_INTERFACE=wlan0
+e2e_add_wifi_link() {
+    ip -n "$E2E_NS_HOST" link add "$E2E_WIFI_INTERFACE" type veth peer name wl0 \
+        netns "$E2E_NS_ROUTER" || return 1
+    ip -n "$E2E_NS_ROUTER" addr add "$E2E_WIFI_ROUTER_IP/24" dev wl0
+    ip -n "$E2E_NS_HOST" addr add "$E2E_WIFI_HOST_IP/24" dev "$E2E_WIFI_INTERFACE"
+    ip -n "$E2E_NS_ROUTER" link set wl0 up
+    ip -n "$E2E_NS_HOST" link set "$E2E_WIFI_INTERFACE" up
+    ip -n "$E2E_NS_HOST" route add "$E2E_ROUTER_IP/32" via "$E2E_WIFI_ROUTER_IP"
+    ip -n "$E2E_NS_HOST" route add default via "$E2E_WIFI_ROUTER_IP" metric 10
+}
+e2e_remove_wifi_link() { ip -n "$E2E_NS_HOST" link del "$E2E_WIFI_INTERFACE" 2>/dev/null; }
 
 e2e_setup_display() {
     if [ -n "${E2E_DISPLAY:-}" ]; then
@@ -86,7 +107,10 @@ e2e_setup_display() {
 # Runs a Windows program in the computer's namespace with the run's prefix and display.
 # E2E_DLL_OVERRIDES adds DLL load orders (e.g. "wlanapi=n").
 e2e_wine() {
-    ip netns exec "$E2E_NS_HOST" env WINEPREFIX="$E2E_PREFIX" DISPLAY="$E2E_X" \
+    local preload=()
+    [ -z "${E2E_WIRELESS_PRELOAD:-}" ] ||
+        preload=(LD_PRELOAD="$E2E_WIRELESS_PRELOAD" E2E_WIRELESS_INTERFACE="$E2E_WIFI_INTERFACE")
+    ip netns exec "$E2E_NS_HOST" env WINEPREFIX="$E2E_PREFIX" DISPLAY="$E2E_X" "${preload[@]}" \
         WINEDEBUG="${E2E_WINEDEBUG:--all}" \
         WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d${E2E_DLL_OVERRIDES:+;$E2E_DLL_OVERRIDES}" \
         "$E2E_WINE" "$@"

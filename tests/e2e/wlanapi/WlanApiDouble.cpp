@@ -1,9 +1,11 @@
 // A stand-in for wlanapi.dll in the end-to-end runs, where Wine's own aborts on most calls.
 // It offers the Wi-Fi interfaces named in WLANAPI_DOUBLE_INTERFACES (braced GUIDs separated by
 // ","), starts the first one with the profiles of WLANAPI_DOUBLE_SEED (one profile document a
-// line), keeps profiles in memory, reports a connection after a connect, and appends every call
-// and every profile document it is given to WLANAPI_DOUBLE_RECORD, one line each (a line end
-// inside a document written as "\n").
+// line), connected to the profile WLANAPI_DOUBLE_CONNECTED names (if any), keeps profiles in
+// memory, reports a connection after a connect, and appends every call to
+// WLANAPI_DOUBLE_RECORD, one line each. Every profile document it is given goes, as it came, to
+// a file of its own in the folder WLANAPI_DOUBLE_DOCUMENTS (profile-1.xml, profile-2.xml, ...),
+// whose name the call's line gives.
 #include <windows.h>
 
 #include <wlanapi.h>
@@ -63,38 +65,60 @@ std::wstring guidText(const GUID& guid) {
 
 void record(const std::wstring& line) {
     if (recordPath.empty()) return;
-    std::string text = utf8(line);
-    std::string escaped;
-    for (char c : text) {
-        if (c == '\n')
-            escaped += "\\n";
-        else if (c == '\r')
-            escaped += "\\r";
-        else
-            escaped += c;
-    }
-    escaped += "\n";
-    HANDLE file = CreateFileW(recordPath.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::string text = utf8(line) + "\n";
+    HANDLE file =
+        CreateFileW(recordPath.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
     DWORD written = 0;
-    WriteFile(file, escaped.data(), DWORD(escaped.size()), &written, nullptr);
+    WriteFile(file, text.data(), DWORD(text.size()), &written, nullptr);
     CloseHandle(file);
 }
 
-// The text of the first element with this name; entities other than "&amp;" stay as they are,
-// which is enough for the names the scenarios use.
+// The text of the first element with this name, its five entities turned back.
 std::wstring elementText(const std::wstring& xml, const std::wstring& element, size_t from = 0) {
     const size_t start = xml.find(L"<" + element + L">", from);
     if (start == std::wstring::npos) return L"";
     const size_t begin = start + element.size() + 2;
     const size_t end = xml.find(L"</" + element + L">", begin);
     if (end == std::wstring::npos) return L"";
-    std::wstring text = xml.substr(begin, end - begin);
-    for (size_t at = text.find(L"&amp;"); at != std::wstring::npos;
-         at = text.find(L"&amp;", at + 1))
-        text.erase(at + 1, 4);
+    static const std::pair<const wchar_t*, wchar_t> kEntities[] = {
+        {L"&amp;", L'&'}, {L"&lt;", L'<'}, {L"&gt;", L'>'}, {L"&quot;", L'"'}, {L"&apos;", L'\''}};
+    std::wstring text;
+    for (size_t at = begin; at < end;) {
+        bool replaced = false;
+        for (const auto& entity : kEntities) {
+            const size_t length = std::wcslen(entity.first);
+            if (xml.compare(at, length, entity.first) != 0) continue;
+            text += entity.second;
+            at += length;
+            replaced = true;
+            break;
+        }
+        if (!replaced) text += xml[at++];
+    }
     return text;
+}
+
+// Writes a profile document, as given, to the next free profile-N.xml of the documents folder;
+// returns the file's name, or nothing without a folder.
+std::wstring keepDocument(const std::wstring& xml) {
+    const std::wstring folder = environment(L"WLANAPI_DOUBLE_DOCUMENTS");
+    if (folder.empty()) return L"";
+    const std::string bytes = utf8(xml);
+    for (int number = 1;; ++number) {
+        const std::wstring name = L"profile-" + std::to_wstring(number) + L".xml";
+        HANDLE file = CreateFileW((folder + L"\\" + name).c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            if (GetLastError() == ERROR_FILE_EXISTS) continue;
+            return L"";
+        }
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+        return name;
+    }
 }
 
 void seed(Interface& target, const std::wstring& path) {
@@ -112,6 +136,19 @@ void seed(Interface& target, const std::wstring& path) {
     std::fclose(file);
 }
 
+Interface* find(const GUID* guid) {
+    if (!guid) return nullptr;
+    for (Interface& candidate : interfaces)
+        if (IsEqualGUID(candidate.guid, *guid)) return &candidate;
+    return nullptr;
+}
+
+Profile* findProfile(Interface& owner, const std::wstring& name) {
+    for (Profile& profile : owner.profiles)
+        if (profile.name == name) return &profile;
+    return nullptr;
+}
+
 void load() {
     if (loaded) return;
     loaded = true;
@@ -127,7 +164,11 @@ void load() {
         start = end + 1;
     }
     const std::wstring seedPath = environment(L"WLANAPI_DOUBLE_SEED");
-    if (!interfaces.empty() && !seedPath.empty()) seed(interfaces.front(), seedPath);
+    if (!interfaces.empty() && !seedPath.empty()) {
+        seed(interfaces.front(), seedPath);
+        const std::wstring connected = environment(L"WLANAPI_DOUBLE_CONNECTED");
+        if (findProfile(interfaces.front(), connected)) interfaces.front().connected = connected;
+    }
     record(L"loaded " + std::to_wstring(interfaces.size()) + L" interfaces");
 }
 
@@ -139,19 +180,6 @@ struct Call {
     }
     ~Call() { LeaveCriticalSection(&lock); }
 };
-
-Interface* find(const GUID* guid) {
-    if (!guid) return nullptr;
-    for (Interface& candidate : interfaces)
-        if (IsEqualGUID(candidate.guid, *guid)) return &candidate;
-    return nullptr;
-}
-
-Profile* findProfile(Interface& owner, const std::wstring& name) {
-    for (Profile& profile : owner.profiles)
-        if (profile.name == name) return &profile;
-    return nullptr;
-}
 
 void* allocate(size_t size) {
     return HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size);
@@ -259,7 +287,7 @@ DWORD WINAPI WlanSetProfile(HANDLE client, const GUID* guid, DWORD flags, LPCWST
     Call call;
     record(L"WlanSetProfile " + (guid ? guidText(*guid) : L"") + L" flags=" +
            std::to_wstring(flags) + L" overwrite=" + std::to_wstring(overwrite ? 1 : 0) + L" " +
-           (xml ? xml : L""));
+           (xml ? keepDocument(xml) : L""));
     Interface* owner = find(guid);
     if (client != kClient || !owner || !xml) return ERROR_INVALID_PARAMETER;
     if (reason) *reason = 0;
