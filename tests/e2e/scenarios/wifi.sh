@@ -18,6 +18,7 @@ WIFI_RECORD=$E2E_WORK/wlanapi-record.txt
 WIFI_DOCUMENTS=$E2E_WORK/wlanapi-documents
 WIFI_SEED=$E2E_WORK/wlanapi-seed.txt
 WIFI_WIRED_NIC='PCI\VEN_10EC&DEV_8168'
+WIFI_ROUTER_PRIVATE='{"router":{"private_network":{"wl_ssid":"QX-410ZKP","wl_hidden":0,"wl_auth":2,"wl_encrypt":4,"wl_key":"pathwise2go","wl_keyIndex":0}}}'
 
 wifi_recorded() { grep -qF "$1" "$WIFI_RECORD" 2>/dev/null; }
 wifi_record_lines() { cat "$WIFI_RECORD" 2>/dev/null | wc -l; }
@@ -131,6 +132,7 @@ wifi_enter() {
         { e2e_log "the wireless link library is not built in $native"; return 1; }
     e2e_add_wifi_link || { e2e_log "cannot add the Wi-Fi link"; return 1; }
     e2e_reg "$E2E_NET_CLASS_KEY\\0000" /v ComponentId /d "$WIFI_WIRED_NIC"
+    sim_state "$WIFI_ROUTER_PRIVATE" || return 1
     WIFI_GUID=$(e2e_adapter_guid "$E2E_WIFI_INTERFACE")
     # The seeded profiles: the router's private network (joined), then the computer's others.
     {
@@ -167,7 +169,8 @@ wifi_adapter_seen() {
     line=$(drv adapters | tr -d '\r' | grep -F "$WIFI_GUID")
     [[ "$line" == *" type 71" ]] || { e2e_log "Wine lists wlan0 as: $line"; return 1; }
     wifi_need_program || return 1
-    drv wait TFormSiteSurvey 30000 || { e2e_log "no site survey window"; return 1; }
+    drv wait TFormSiteSurvey 30000 && e2e_poll 30 survey_listed ||
+        { e2e_log "no networks listed"; return 1; }
     e2e_shot wifi-site-survey
     # The host session learnt the router's network over Wi-Fi and found the computer joined to it.
     e2e_poll 20 over_wifi "action_mode=get_private" || { e2e_log "no get_private over wlan0"; return 1; }
@@ -226,8 +229,8 @@ WIFI_NEW_SSID="A&B <\"Q's\">"
 WIFI_NEW_KEY="Clé&<\"'>key"
 
 wifi_new_private_network_installed() {
+    local -x LC_ALL=C.UTF-8 # the key's letter reaches the driver's command line as typed
     wifi_need_program || return 1
-    sim_state '{"router":{"private_network":{"wl_ssid":"'"$WIFI_PRIVATE_SSID"'"}}}'
     local before
     before=$(wifi_record_lines)
     drv wait TFormSiteSurvey 30000 && advanced_dialog 0 btnEditPrivate TFormWirelessSettingEdit ||
@@ -250,7 +253,8 @@ wifi_new_private_network_installed() {
         { e2e_log "routersim saw no set_private over wlan0"; return 1; }
     e2e_poll 30 wifi_recorded "WlanConnect $WIFI_GUID mode=0 $WIFI_NEW_SSID" ||
         { e2e_log "the double saw no connect to the new network"; return 1; }
-    drv wait TFormSiteSurvey 30000 && e2e_shot wifi-private-network-changed
+    drv wait TFormSiteSurvey 30000 && e2e_poll 30 survey_listed &&
+        e2e_shot wifi-private-network-changed
     # One profile document since the change, then the connect to it.
     local calls documents
     calls=$(tail -n +"$((before + 1))" "$WIFI_RECORD")
@@ -266,13 +270,16 @@ wifi_new_private_network_installed() {
         { e2e_log "the profile document ($file): $reason"; return 1; }
     ! grep -qF "$WIFI_NEW_KEY" "$E2E_APP_LOG" || { e2e_log "the debug log holds the key"; return 1; }
     ! grep -qF "Clé" "$E2E_APP_LOG" || { e2e_log "the debug log holds part of the key"; return 1; }
+    sim_state "$WIFI_ROUTER_PRIVATE"
 }
 
 # Connect in the site survey window over Wi-Fi warns of the channel change; "Don't show this
 # message again" stores ReadDisconnectInfo and the next Connect goes on without asking.
 wifi_channel_warning_once() {
     wifi_need_program || return 1
-    forget_machine_setting ReadDisconnectInfo
+    # A fresh installation has no ReadDisconnectInfo; the utility does not warn then yet, so the
+    # run starts from "0".
+    e2e_reg "HKLM\\$E2E_SETTINGS_KEY" /v ReadDisconnectInfo /d 0
     drv wait TFormSiteSurvey 30000 && e2e_poll 30 survey_listed ||
         { e2e_log "no networks listed"; return 1; }
     local row
