@@ -8,7 +8,8 @@
 
 struct CliCommand {
     const char* action;
-    std::function<bool(channel::Channel&)> send;
+    // A write sends its section of the values given; a read ignores them.
+    std::function<bool(channel::Channel&, const channel::DeviceState&)> send;
     Section reads;  // the section printed after a get
     Section writes; // the section KEY=VALUE pairs fill before a set
     // The get that reads the section first, so that a set changes only the keys given;

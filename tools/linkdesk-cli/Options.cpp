@@ -2,6 +2,7 @@
 
 #include "channel/Channel.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -33,6 +34,11 @@ struct Given {
     std::optional<std::string> code;
     std::optional<std::string> token;
 };
+
+bool isSupervisorCode(const std::string& code) {
+    return code.size() == 8 &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 bool takeCredential(const std::string& name, const std::string& value, Given& given,
                     std::string& error) {
@@ -76,14 +82,19 @@ bool credentialsFrom(const Given& given, Environment environment, Options& optio
     if (given.names.empty()) {
         const char* code = environment("LINKDESK_CODE");
         const char* token = environment("LINKDESK_TOKEN");
-        // login needs the code; every other command prefers a session it already has.
-        if (token && *token && options.command != "login")
-            options.token = trimmed(token);
-        else if (code && *code)
+        // The code wins: it opens a session whenever it is right, while a token kept in the
+        // environment may have expired long ago.
+        if (code && *code)
             options.code = trimmed(code);
+        else if (token && *token)
+            options.token = trimmed(token);
     }
     if ((options.code && options.code->empty()) || (options.token && options.token->empty())) {
         error = "the supervisor code or token is empty";
+        return false;
+    }
+    if (options.code && !isSupervisorCode(*options.code)) {
+        error = "the supervisor code is 8 digits";
         return false;
     }
     if (options.token) options.token = tokenItem(*options.token);

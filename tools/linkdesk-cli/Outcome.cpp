@@ -58,5 +58,6 @@ Failure ExchangeWatch::failure(const std::string& action, bool hadToken) const {
     case Last::Answered:
         break;
     }
-    return {kRefused, action + ": bad reply (too short or unreadable for this command)"};
+    return {kRefused, action + ": could not read the router's answer (a key of the section "
+                               "missing, the reply cut short or a page instead)"};
 }

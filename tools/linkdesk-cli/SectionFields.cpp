@@ -5,6 +5,7 @@
 #include "channel/Address.h"
 #include "channel/ReplyItems.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -160,6 +161,13 @@ void writeField(JsonWriter& json, const Field& f) {
         json.text(f.name, wanProtoName(*static_cast<uint8_t*>(f.target)));
         break;
     }
+}
+
+std::string JoinKeys(const std::vector<std::string>& keys) {
+    std::string joined;
+    for (const std::string& key : keys)
+        joined += (joined.empty() ? "" : ", ") + key;
+    return joined;
 }
 
 bool readNumber(const std::string& value, uint32_t& number) {
@@ -433,6 +441,60 @@ bool ApplySetting(Section section, DeviceState& state, const std::string& key,
     }
     error = "not a key of this command";
     return false;
+}
+
+namespace {
+
+bool isWpaOrWep(uint8_t encrypt) {
+    return isWepEncryption(encrypt) || (encrypt >= 3 && encrypt <= 5);
+}
+
+// The keys the write sends for these values; empty when it sends every writable key.
+std::vector<std::string> keysSent(Section section, const DeviceState& values) {
+    if (section == Section::Private && !isWpaOrWep(values.privateNetwork.wl_encrypt))
+        return {"wl_ssid", "wl_hidden", "wl_auth", "wl_encrypt"};
+    if (section == Section::Wan && values.wan.wanType == kWanStatic)
+        return {"wan_proto", "wan_ipaddr_x", "wan_netmask_x", "wan_gateway_x", "wan_dns1_x"};
+    if (section == Section::Wan && values.wan.wanType == kWanAutomatic) {
+        if (values.wan.wan_dnsenable_x == 1) return {"wan_proto", "wan_dnsenable_x"};
+        return {"wan_proto", "wan_dnsenable_x", "wan_dns1_x"};
+    }
+    if (section == Section::MacClone) {
+        // Automatic cloning sends the first n slots, n being how many are set; manual, slot 1.
+        const MacClone& clone = values.macClone;
+        size_t sent = 1;
+        if (clone.automac_enabled == 1) {
+            sent = 0;
+            for (const MacAddress& mac : clone.macs)
+                sent += IsZeroMac(mac) ? 0 : 1;
+        }
+        std::vector<std::string> keys{"automac_enabled"};
+        for (size_t i = 0; i < sent; ++i)
+            keys.push_back("mac" + std::to_string(i + 1));
+        return keys;
+    }
+    return {};
+}
+
+} // namespace
+
+bool CheckWrite(Section section, const DeviceState& values, const std::vector<std::string>& keys,
+                std::string& error) {
+    const std::vector<std::string> sent = keysSent(section, values);
+    for (const std::string& key : keys) {
+        if (sent.empty() || std::find(sent.begin(), sent.end(), key) != sent.end()) continue;
+        error = key + ": not sent with these settings (the router's command carries only " +
+                JoinKeys(sent) + ")";
+        return false;
+    }
+    if (section != Section::MacClone) return true;
+    for (size_t i = 1; i < sent.size(); ++i) {
+        if (IsZeroMac(values.macClone.macs[i - 1])) {
+            error = sent[i] + " would be sent without a value: give it";
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<std::string> WritableKeys(Section section) {

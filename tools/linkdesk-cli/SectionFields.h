@@ -40,5 +40,11 @@ std::string SectionJson(Section section, const channel::DeviceState& state);
 bool ApplySetting(Section section, channel::DeviceState& state, const std::string& key,
                   const std::string& value, std::string& error);
 
+// False with the reason when the write of the section, with these values, would not send one of
+// the keys given (the router's command drops it) or would send a value nobody chose (a MAC clone
+// address that was neither given nor read).
+bool CheckWrite(Section section, const channel::DeviceState& values,
+                const std::vector<std::string>& keys, std::string& error);
+
 // The keys ApplySetting takes for the section, as the usage shows them (N: a list position).
 std::vector<std::string> WritableKeys(Section section);

@@ -24,8 +24,8 @@ Options may come before or after the command; "--" ends them.
   -h, --help            this text
   --version             the version
 A code or token given on the command line wins over $LINKDESK_CODE and $LINKDESK_TOKEN (prefer
-those or the files: other users can see command lines). Without any, commands fail as not
-logged in.
+those or the files: other users can see command lines); with both in the environment the code
+wins, since a kept token may have expired. Without any, commands fail as not logged in.
 
 Commands:
   login                 log in and print the session token
@@ -39,8 +39,10 @@ Commands:
 
 const char* const kTail = R"(
 Every set reads its section from the router first and changes only the keys given, so
-"set_private wl_ssid=Home" keeps the security and the key. A key the command does not send is
-refused. Lists change by position (N from 1); their count keys shorten or lengthen them.
+"set_private wl_ssid=Home" keeps the security and the key; when that read fails or comes back
+incomplete nothing is sent (exit 1). A key the command would not send with the settings it ends
+up with is refused (exit 2): wl_key without encryption, a WAN key of another connection type,
+mac2 to mac5 without the slots before them or under manual cloning (which sends mac1 only). Lists change by position (N from 1); their count keys shorten or lengthen them.
 set_notification, wlc_connect, wlc_disconnect and modify_wlprofile send exactly the pairs given.
 wl_key of set_private sets the key that wl_encrypt selects; wl_keyIndex follows wl_encrypt.
 Texts are UTF-8; the router keeps them in its Western code page, so characters beyond it are

@@ -96,19 +96,31 @@ class Run {
         return upload ? FirmwareUpload(run) : FirmwareCheck(run);
     }
 
+    // A write starts from the section as the router reported it, whole, so that it changes only
+    // the keys given; what could not be read is never written back.
     int send(const CliCommand& command) {
+        channel::DeviceState values;
         if (command.readFirst) {
             const CliCommand* read = FindCommand(command.readFirst);
-            if (!read->send(channel_)) return fail(failureOf(*read));
+            if (!read->send(channel_, values)) {
+                const Failure failure = failureOf(*read);
+                return fail(failure.status, failure.reason + "; nothing was sent");
+            }
+            values = channel_.snapshot();
+            // get_macclone reports one address, the router's own when nothing is cloned: no
+            // clone list to keep.
+            values.macClone.macs = {};
         }
         std::string error;
-        channel_.edit([&](channel::DeviceState& state) {
-            for (const auto& [key, value] : options_.settings)
-                if (error.empty() && !ApplySetting(command.writes, state, key, value, error))
-                    error = key + ": " + error;
-        });
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : options_.settings) {
+            keys.push_back(key);
+            if (error.empty() && !ApplySetting(command.writes, values, key, value, error))
+                error = key + ": " + error;
+        }
+        if (error.empty()) CheckWrite(command.writes, values, keys, error);
         if (!error.empty()) return fail(kUsage, error);
-        if (!command.send(channel_)) return fail(failureOf(command));
+        if (!command.send(channel_, values)) return fail(failureOf(command));
         if (command.reads != Section::None) print(command.reads);
         return kSuccess;
     }

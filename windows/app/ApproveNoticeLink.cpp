@@ -24,6 +24,10 @@ platform::ScreenRect ApproveNoticeLink::workArea() {
     return app_.environment.hostNet.taskbar.workArea();
 }
 
+bool ApproveNoticeLink::guestPromptOn() {
+    return app_.forms->siteSurvey.RBPopupOn.checked();
+}
+
 void ApproveNoticeLink::guestDecisionMade(bool routerTookIt) {
     ui::GuestManagementPage& page = app_.forms->advanced.guestManagementPage;
     if (routerTookIt && app_.main->openedOnGuestManagement) page.TabSheetUserControlShow();

@@ -12,6 +12,7 @@ class ApproveNoticeLink : public ui::ApproveNoticeHost {
     bool siteSurveyOpen() override;
     bool taskbarPosition(platform::TaskbarPosition& position) override;
     platform::ScreenRect workArea() override;
+    bool guestPromptOn() override;
     void guestDecisionMade(bool routerTookIt) override;
 
   private:

@@ -13,8 +13,7 @@ bool HostCommandsLink::getHost(std::string& hostNumber) {
 }
 
 bool HostCommandsLink::setHost(const std::string& hostNumber) {
-    app_.channel->edit([&](channel::DeviceState& s) { s.host_number = hostNumber; });
-    return app_.channel->sendCommand_Host(channel::kDirectionSet);
+    return app_.channel->sendCommand_Host(channel::kDirectionSet, hostNumber);
 }
 
 bool HostCommandsLink::getGuestApproval(bool& popupOn) {
@@ -24,8 +23,7 @@ bool HostCommandsLink::getGuestApproval(bool& popupOn) {
 }
 
 bool HostCommandsLink::setDmz(uint32_t address) {
-    app_.channel->edit([&](channel::DeviceState& s) { s.dmzAddress = address; });
-    return app_.channel->sendCommand_Dmz(channel::kDirectionSet);
+    return app_.channel->sendCommand_Dmz(channel::kDirectionSet, address);
 }
 
 hostnet::PrivateNetwork hostViewOf(const channel::PrivateNetwork& got) {

@@ -29,10 +29,6 @@ bool NoticeLink::guestPromptOn() {
     return app_.forms && app_.forms->siteSurvey.RBPopupOn.checked();
 }
 
-void NoticeLink::setPopupEnabled(bool enabled) {
-    app_.channel->edit([enabled](channel::DeviceState& state) { state.popup_enabled = enabled; });
-}
-
 // While a change is sent, nothing else on the pages can start another.
 void NoticeLink::setSettingsWindowsEnabled(bool enabled) {
     app_.forms->advanced.PageControlAdvanced.setEnabled(enabled);

@@ -15,7 +15,6 @@ class NoticeLink : public ui::MesgHost, public ui::Mesg2Host, public ui::Mesg3Ho
     void stopConnectPathwiseTimer() override;
     void setGuestNotificationTimer(bool running) override;
     bool guestPromptOn() override;
-    void setPopupEnabled(bool enabled) override;
     void setSettingsWindowsEnabled(bool enabled) override;
     void showUploadedFirmwareVersion() override;
     void closeAdvancedWindow() override;

@@ -2,6 +2,7 @@
 
 #include "channel/ReplyItems.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -38,6 +39,19 @@ std::string AddressToText(uint32_t address) {
     std::snprintf(text, sizeof text, "%u.%u.%u.%u", address & 0xFF, (address >> 8) & 0xFF,
                   (address >> 16) & 0xFF, address >> 24);
     return text;
+}
+
+bool ReadAddress(const std::string& dotted, uint32_t& address) {
+    const std::vector<std::string> parts = SplitFields(dotted, '.');
+    if (parts.size() != 4 || std::count(dotted.begin(), dotted.end(), '.') != 3) return false;
+    uint32_t read = 0;
+    for (size_t octet = 0; octet < parts.size(); ++octet) {
+        const int64_t value = ReadNumber(parts[octet], -1);
+        if (value < 0 || value > 255 || parts[octet].size() > 3) return false;
+        read |= static_cast<uint32_t>(value) << (8 * octet);
+    }
+    address = read;
+    return true;
 }
 
 bool ReadMac(const std::string& text, MacAddress& mac) {

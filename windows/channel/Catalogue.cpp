@@ -1,7 +1,5 @@
 #include "channel/Catalogue.h"
 
-#include "channel/CommandBodies.h"
-
 namespace channel {
 
 const char* StateName(int code) {
@@ -98,167 +96,77 @@ constexpr CommandPath P = CommandPath::Settings;
 
 } // namespace
 
-const Command ResetDefault{"ResetDefault", WAIT_RESETDEFAULT,           M,
-                           nullptr,        "action_mode=reset_default", nullptr};
-const Command GetPrivate{"PrivateWLAP",
-                         WAIT_PRIVATEWLAP_GET,
-                         M,
-                         [](S& s) { s.privateNetwork = {}; },
-                         "action_mode=get_private",
-                         nullptr};
-const Command SetPrivate{"PrivateWLAP", WAIT_PRIVATEWLAP_SET, M, nullptr, nullptr, [](const S& s) {
-                             return SetPrivateBody(s.privateNetwork);
-                         }};
-const Command GetGuest{
-    "GuestWLAP", WAIT_GUESTWLAP_GET, M, [](S& s) { s.guestNetwork = {}; }, "action_mode=get_guest",
-    nullptr};
-const Command SetGuest{"GuestWLAP", WAIT_GUESTWLAP_SET,
-                       M,           nullptr,
-                       nullptr,     [](const S& s) { return SetGuestBody(s.guestNetwork); }};
-const Command GetWLProfile{"WLProfile",
-                           WAIT_WLPROFILE_GET,
-                           M,
-                           [](S& s) { s.deviceProfiles = {}; },
-                           "action_mode=get_wlprofile",
-                           nullptr};
-const Command SetWLProfile{"WLProfile",
-                           WAIT_WLPROFILE_SET,
-                           P,
-                           nullptr,
-                           nullptr,
-                           [](const S& s) {
-                               return ProfileListBody("set_wlprofile", "wl", s.deviceProfiles); }};
-const Command GetSiteSurveyState{"GetSiteSurveyState",
-                                 WAIT_SITESURVEY_STATE,
-                                 M,
-                                 nullptr,
-                                 "action_mode=get_site_survey_state",
-                                 nullptr};
-const Command GetSiteSurvey{"GetSiteSurveyState",
-                            WAIT_SITESURVEY_RESULT,
-                            M,
-                            nullptr,
-                            "action_mode=get_site_survey",
-                            nullptr};
-const Command SiteSurvey{
-    "SiteSurvey", WAIT_SITESURVEY, M, [](S& s) { s.siteSurvey = {}; }, "action_mode=site_survey",
-    nullptr};
-const Command WLConnect{"WLConnect", WAIT_WLCONNECT,
-                        M,           nullptr,
-                        nullptr,     [](const S& s) { return ConnectBody(s.connectTarget); }};
-const Command WLCState{"WLCState",
-                       WAIT_WLCSTATE,
-                       M,
+// Reads name the section their reply replaces (cleared first, so that nothing of an older
+// reply survives); writes carry their body, built from the values handed to the builder.
+const Command ResetDefault{"ResetDefault", WAIT_RESETDEFAULT, M, nullptr,
+                           "action_mode=reset_default"};
+const Command GetPrivate{"PrivateWLAP", WAIT_PRIVATEWLAP_GET, M,
+                         [](S& s) { s.privateNetwork = {}; }, "action_mode=get_private"};
+const Command SetPrivate{"PrivateWLAP", WAIT_PRIVATEWLAP_SET, M, nullptr, nullptr};
+const Command GetGuest{"GuestWLAP", WAIT_GUESTWLAP_GET, M, [](S& s) { s.guestNetwork = {}; },
+                       "action_mode=get_guest"};
+const Command SetGuest{"GuestWLAP", WAIT_GUESTWLAP_SET, M, nullptr, nullptr};
+const Command GetWLProfile{"WLProfile", WAIT_WLPROFILE_GET, M, [](S& s) { s.deviceProfiles = {}; },
+                           "action_mode=get_wlprofile"};
+const Command SetWLProfile{"WLProfile", WAIT_WLPROFILE_SET, P, nullptr, nullptr};
+const Command GetSiteSurveyState{"GetSiteSurveyState", WAIT_SITESURVEY_STATE, M, nullptr,
+                                 "action_mode=get_site_survey_state"};
+const Command GetSiteSurvey{"GetSiteSurveyState", WAIT_SITESURVEY_RESULT, M, nullptr,
+                            "action_mode=get_site_survey"};
+const Command SiteSurvey{"SiteSurvey", WAIT_SITESURVEY, M, [](S& s) { s.siteSurvey = {}; },
+                         "action_mode=site_survey"};
+const Command WLConnect{"WLConnect", WAIT_WLCONNECT, M, nullptr, nullptr};
+const Command WLCState{"WLCState", WAIT_WLCSTATE, M,
                        [](S& s) {
                            s.linkState.wlc_ssid.clear();
                            s.linkState.wlc_state = 0;
                            s.linkState.wlc_sbstate = 0;
                            s.linkState.wlc_bssid = {};
                        },
-                       "action_mode=get_state",
-                       nullptr};
-const Command GetMACClone{
-    "MACClone", WAIT_MACCLONE_GET, M, [](S& s) { s.macClone = {}; }, "action_mode=get_macclone",
-    nullptr};
-const Command SetMACClone{"MACClone", WAIT_MACCLONE_SET,
-                          M,          nullptr,
-                          nullptr,    [](const S& s) { return SetMacCloneBody(s.macClone); }};
-const Command GetWLCEnabled{"WLCEnabled",
-                            WAIT_WLCWENABLED_GET,
-                            M,
-                            [](S& s) { s.wlc_enabled = 0; },
-                            "action_mode=get_wlc_enabled",
-                            nullptr};
-const Command SetWLCEnabled{
-    "WLCEnabled", WAIT_WLCWENABLED_SET, M, nullptr, nullptr, [](const S& s) {
-        return SetWlcEnabledBody(s.wlc_enabled);
-    }};
-const Command GetAccessCode{"AccessCode",
-                            WAIT_ACCESSCODE_GET,
-                            M,
-                            [](S& s) { s.access_code.clear(); },
-                            "action_mode=get_access_code",
-                            nullptr};
-const Command SetAccessCode{"AccessCode", WAIT_ACCESSCODE_SET, M, nullptr, nullptr, [](const S& s) {
-                                return SetAccessCodeBody(s.access_code);
-                            }};
-const Command GetAccessRight{"AccessRight",
-                             WAIT_ACCESSRIGHT_GET,
-                             M,
-                             [](S& s) { s.guestManagement = {}; },
-                             "action_mode=get_usercontrol",
-                             nullptr};
-const Command SetAccessRight{
-    "AccessRight", WAIT_ACCESSRIGHT_SET, M, nullptr, nullptr, [](const S& s) {
-        return GuestListBody("set_usercontrol", "usercontrol", s.guestManagement);
-    }};
-const Command GetGuestApproval{"GuestApproval",
-                               WAIT_GUESTAPPROVAL_GET,
-                               M,
-                               [](S& s) { s.popup_enabled = 0; },
-                               "action_mode=get_guest_approval",
-                               nullptr};
-const Command SetGuestApproval{
-    "GuestApproval", WAIT_GUESTAPPROVAL_SET, M, nullptr, nullptr, [](const S& s) {
-        return SetGuestApprovalBody(s.popup_enabled);
-    }};
-const Command GetNotification{"Notification",
-                              WAIT_NOTIFICATION_GET,
-                              M,
-                              [](S& s) { s.notifications = {}; },
-                              "action_mode=get_notification",
-                              nullptr};
-const Command SetNotification{
-    "Notification", WAIT_NOTIFICATION_SET, M, nullptr, nullptr, [](const S& s) {
-        return GuestListBody("set_notification", "notification", s.notifications);
-    }};
-const Command GetDmz{"Dmz", WAIT_DMZ_GET, M, nullptr, "action_mode=get_dmz", nullptr};
-const Command SetDmz{"Dmz",   WAIT_DMZ_SET, M,
-                     nullptr, nullptr,      [](const S& s) { return SetDmzBody(s.dmzAddress); }};
-const Command GetHost{"Host", WAIT_HOST_GET, M, nullptr, "action_mode=get_host", nullptr};
-const Command SetHost{"Host",  WAIT_HOST_SET,
-                      M,       nullptr,
-                      nullptr, [](const S& s) { return SetHostBody(s.host_number); }};
-const Command Disconnect{
-    "Disconnect", WAIT_DISCONNECT, M,
-    nullptr,      nullptr,         [](const S& s) { return DisconnectBody(s.ssidToLeave); }};
-const Command Reboot{"Reboot", WAIT_REBOOT, M, nullptr, "action_mode=reboot", nullptr};
-const Command Version{
-    "Version", WAIT_VERSION, M, [](S& s) { s.versions = {}; }, "action_mode=get_version", nullptr};
-const Command GetConProfile{"ConProfile",
-                            WAIT_CONPROFILE_GET,
-                            M,
-                            [](S& s) { s.connectionProfiles = {}; },
-                            "action_mode=get_conprofile",
-                            nullptr};
-const Command SetConProfile{"ConProfile", WAIT_CONPROFILE_SET, P, nullptr, nullptr, [](const S& s) {
-                                return ProfileListBody("set_conprofile", "con",
-                                                       s.connectionProfiles);
-                            }};
-const Command EditProfile{
-    "EditProfile", WAIT_EDITPROFILE, P,
-    nullptr,       nullptr,          [](const S& s) { return EditProfileBody(s.profileEdit); }};
-const Command RetryProfile{
-    "RetryProfile", WAIT_RETRYPROFILE, M, nullptr, "action_mode=retry_wlprofile", nullptr};
-const Command GetOperationMode{"OeprationMode",
-                               WAIT_OPERATIONMODE_GET,
-                               M,
-                               [](S& s) { s.operationMode = 0; },
-                               "action_mode=get_op_mode",
-                               nullptr};
-const Command SetOperationMode{
-    "OeprationMode", WAIT_OPERATIONMODE_SET, M, nullptr, nullptr, [](const S& s) {
-        return SetOperationModeBody(s.operationMode);
-    }};
-const Command Logout{"Logout", WAIT_LOGOUT, M, nullptr, "action_mode=logout", nullptr};
+                       "action_mode=get_state"};
+const Command GetMACClone{"MACClone", WAIT_MACCLONE_GET, M, [](S& s) { s.macClone = {}; },
+                          "action_mode=get_macclone"};
+const Command SetMACClone{"MACClone", WAIT_MACCLONE_SET, M, nullptr, nullptr};
+const Command GetWLCEnabled{"WLCEnabled", WAIT_WLCWENABLED_GET, M, [](S& s) { s.wlc_enabled = 0; },
+                            "action_mode=get_wlc_enabled"};
+const Command SetWLCEnabled{"WLCEnabled", WAIT_WLCWENABLED_SET, M, nullptr, nullptr};
+const Command GetAccessCode{"AccessCode", WAIT_ACCESSCODE_GET, M,
+                            [](S& s) { s.access_code.clear(); }, "action_mode=get_access_code"};
+const Command SetAccessCode{"AccessCode", WAIT_ACCESSCODE_SET, M, nullptr, nullptr};
+const Command GetAccessRight{"AccessRight", WAIT_ACCESSRIGHT_GET, M,
+                             [](S& s) { s.guestManagement = {}; }, "action_mode=get_usercontrol"};
+const Command SetAccessRight{"AccessRight", WAIT_ACCESSRIGHT_SET, M, nullptr, nullptr};
+const Command GetGuestApproval{"GuestApproval", WAIT_GUESTAPPROVAL_GET, M,
+                               [](S& s) { s.popup_enabled = 0; }, "action_mode=get_guest_approval"};
+const Command SetGuestApproval{"GuestApproval", WAIT_GUESTAPPROVAL_SET, M, nullptr, nullptr};
+const Command GetNotification{"Notification", WAIT_NOTIFICATION_GET, M,
+                              [](S& s) { s.notifications = {}; }, "action_mode=get_notification"};
+const Command SetNotification{"Notification", WAIT_NOTIFICATION_SET, M, nullptr, nullptr};
+const Command GetDmz{"Dmz", WAIT_DMZ_GET, M, nullptr, "action_mode=get_dmz"};
+const Command SetDmz{"Dmz", WAIT_DMZ_SET, M, nullptr, nullptr};
+const Command GetHost{"Host", WAIT_HOST_GET, M, nullptr, "action_mode=get_host"};
+const Command SetHost{"Host", WAIT_HOST_SET, M, nullptr, nullptr};
+const Command Disconnect{"Disconnect", WAIT_DISCONNECT, M, nullptr, nullptr};
+const Command Reboot{"Reboot", WAIT_REBOOT, M, nullptr, "action_mode=reboot"};
+const Command Version{"Version", WAIT_VERSION, M, [](S& s) { s.versions = {}; },
+                      "action_mode=get_version"};
+const Command GetConProfile{"ConProfile", WAIT_CONPROFILE_GET, M,
+                            [](S& s) { s.connectionProfiles = {}; }, "action_mode=get_conprofile"};
+const Command SetConProfile{"ConProfile", WAIT_CONPROFILE_SET, P, nullptr, nullptr};
+const Command EditProfile{"EditProfile", WAIT_EDITPROFILE, P, nullptr, nullptr};
+const Command RetryProfile{"RetryProfile", WAIT_RETRYPROFILE, M, nullptr,
+                           "action_mode=retry_wlprofile"};
+const Command GetOperationMode{"OeprationMode", WAIT_OPERATIONMODE_GET, M,
+                               [](S& s) { s.operationMode = 0; }, "action_mode=get_op_mode"};
+const Command SetOperationMode{"OeprationMode", WAIT_OPERATIONMODE_SET, M, nullptr, nullptr};
+const Command Logout{"Logout", WAIT_LOGOUT, M, nullptr, "action_mode=logout"};
 // Its log line has always read as the logout's.
-const Command GetLanIP{"Logout", WAIT_GETLANIP, M, nullptr, "action_mode=get_lan_ip", nullptr};
-const Command GetWANInfo{
-    "WANInfo", WAIT_WANINFO_GET, M, [](S& s) { s.wan = {}; }, "action_mode=get_wan_info", nullptr};
-const Command SetWANInfo{"WANInfo", WAIT_WANINFO_SET, P,
-                         nullptr,   nullptr,          [](const S& s) { return SetWanBody(s.wan); }};
+const Command GetLanIP{"Logout", WAIT_GETLANIP, M, nullptr, "action_mode=get_lan_ip"};
+const Command GetWANInfo{"WANInfo", WAIT_WANINFO_GET, M, [](S& s) { s.wan = {}; },
+                         "action_mode=get_wan_info"};
+const Command SetWANInfo{"WANInfo", WAIT_WANINFO_SET, P, nullptr, nullptr};
 // The login body is the encoded supervisor code, which the caller hands over.
-const Command SupervisorCode{"SupervisorCode", WAIT_SupervisorCode, M, nullptr, nullptr, nullptr};
+const Command SupervisorCode{"SupervisorCode", WAIT_SupervisorCode, M, nullptr, nullptr};
 
 } // namespace commands
 

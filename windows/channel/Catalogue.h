@@ -1,6 +1,6 @@
 #pragma once
 // The command catalogue: the code of each outstanding command (`WizcfgStatus`), the state name
-// the log shows, and for every command its path, the section it clears and its body.
+// the log shows, and for every command its path, the section it reads and its fixed body.
 #include "channel/DeviceState.h"
 
 #include <string>
@@ -64,9 +64,10 @@ struct Command {
     const char* logName; // the builder's name as the log shows it
     int code;
     CommandPath path;
-    void (*clear)(DeviceState&);              // nullptr: clears nothing
-    const char* fixedBody;                    // the body of commands without parameters
-    std::string (*build)(const DeviceState&); // the body of the others
+    // A read's section, emptied before its reply fills it; nullptr: the reply adds to what the
+    // record holds.
+    void (*clear)(DeviceState&);
+    const char* fixedBody; // nullptr: the caller builds the body from the values it sends
 };
 
 // The state name after "WizcfgStatus = " in the log; "" for codes no command uses.

@@ -1,5 +1,7 @@
 #include "channel/Channel.h"
 
+#include "channel/CommandBodies.h"
+
 #include <utility>
 
 namespace channel {
@@ -23,11 +25,6 @@ DeviceState Channel::snapshot() const {
     return state_;
 }
 
-void Channel::edit(const std::function<void(DeviceState&)>& change) {
-    platform::ScopedLock hold(stateLock_);
-    change(state_);
-}
-
 void Channel::addReplyObserver(ReplyObserver observer) {
     observers_.push_back(std::move(observer));
 }
@@ -36,43 +33,57 @@ void Channel::log(const std::string& line) const {
     if (setup_.log) setup_.log(line);
 }
 
-// The command is logged even when it is refused; the record and `WizcfgStatus` are touched
-// only once the exchange owns the channel.
-bool Channel::send(const Command& command, const std::string& loginBody) {
+// The command is logged even when it is refused; `WizcfgStatus` and the record are touched only
+// once the exchange owns the channel.
+bool Channel::send(const Command& command, const std::string& body, const Keep& keep) {
     log(CommandLogLine(command));
     const bool settingsPath = command.path == CommandPath::Settings;
     GateScope scope(gate_, [&] { return host_.closing() || (!settingsPath && blocked_); });
     if (!scope.entered()) return false;
     wizcfgStatus_ = command.code;
+    readSection_ = command.clear;
     if (command.code == WAIT_SupervisorCode) setSessionToken("");
-    std::string body;
-    {
+    const std::string sent = command.fixedBody ? std::string(command.fixedBody) : body;
+    const bool done = settingsPath ? PostSettings(sent) : ExchangeCommand(sent);
+    if (done && keep) {
         platform::ScopedLock hold(stateLock_);
-        if (command.clear) command.clear(state_);
-        body = command.build       ? command.build(state_)
-               : command.fixedBody ? std::string(command.fixedBody)
-                                   : loginBody;
+        keep(state_);
     }
-    return settingsPath ? PostSettings(body) : ExchangeCommand(body);
+    return done;
 }
 
-bool Channel::sendByDirection(int direction, const Command& get, const Command& set) {
-    if (direction == kDirectionGet) return send(get);
-    if (direction == kDirectionSet) return send(set);
-    return false;
+bool Channel::read(int direction, const Command& get) {
+    return direction == kDirectionGet && send(get);
+}
+
+bool Channel::write(int direction, const Command& set, const std::string& body, const Keep& keep) {
+    return direction == kDirectionSet && send(set, body, keep);
 }
 
 bool Channel::sendCommand_ResetDefault() {
     return send(c::ResetDefault);
 }
 bool Channel::sendCommand_PrivateWLAP(int direction) {
-    return sendByDirection(direction, c::GetPrivate, c::SetPrivate);
+    return read(direction, c::GetPrivate);
+}
+bool Channel::sendCommand_PrivateWLAP(int direction, const PrivateNetwork& network) {
+    return write(direction, c::SetPrivate, SetPrivateBody(network),
+                 [network](DeviceState& s) { s.privateNetwork = network; });
 }
 bool Channel::sendCommand_GuestWLAP(int direction) {
-    return sendByDirection(direction, c::GetGuest, c::SetGuest);
+    return read(direction, c::GetGuest);
+}
+bool Channel::sendCommand_GuestWLAP(int direction, const GuestNetwork& network) {
+    return write(direction, c::SetGuest, SetGuestBody(network),
+                 [network](DeviceState& s) { s.guestNetwork = network; });
 }
 bool Channel::sendCommand_WLProfile(int direction) {
-    return sendByDirection(direction, c::GetWLProfile, c::SetWLProfile);
+    return read(direction, c::GetWLProfile);
+}
+// The computer's profiles, keys and all, are handed over, not kept in the record.
+bool Channel::sendCommand_WLProfile(int direction, const ProfileList& profiles) {
+    return write(direction, c::SetWLProfile, ProfileListBody("set_wlprofile", "wl", profiles),
+                 nullptr);
 }
 bool Channel::sendCommand_GetSiteSurveyState(int wizcfgStatus) {
     if (wizcfgStatus == WAIT_SITESURVEY_STATE) return send(c::GetSiteSurveyState);
@@ -82,38 +93,75 @@ bool Channel::sendCommand_GetSiteSurveyState(int wizcfgStatus) {
 bool Channel::sendCommand_SiteSurvey() {
     return send(c::SiteSurvey);
 }
-bool Channel::sendCommand_WLConnect() {
-    return send(c::WLConnect);
+bool Channel::sendCommand_WLConnect(const NetworkKey& target) {
+    return send(c::WLConnect, ConnectBody(target),
+                [target](DeviceState& s) { s.connectTarget = target; });
 }
 bool Channel::sendCommand_WLCState() {
     return send(c::WLCState);
 }
 bool Channel::sendCommand_MACClone(int direction) {
-    return sendByDirection(direction, c::GetMACClone, c::SetMACClone);
+    return read(direction, c::GetMACClone);
+}
+bool Channel::sendCommand_MACClone(int direction, const MacClone& clone) {
+    return write(direction, c::SetMACClone, SetMacCloneBody(clone),
+                 [clone](DeviceState& s) { s.macClone = clone; });
 }
 bool Channel::sendCommand_WLCEnabled(int direction) {
-    return sendByDirection(direction, c::GetWLCEnabled, c::SetWLCEnabled);
+    return read(direction, c::GetWLCEnabled);
+}
+bool Channel::sendCommand_WLCEnabled(int direction, bool enabled) {
+    const uint8_t value = enabled ? 1 : 0;
+    return write(direction, c::SetWLCEnabled, SetWlcEnabledBody(value),
+                 [value](DeviceState& s) { s.wlc_enabled = value; });
 }
 bool Channel::sendCommand_AccessCode(int direction) {
-    return sendByDirection(direction, c::GetAccessCode, c::SetAccessCode);
+    return read(direction, c::GetAccessCode);
+}
+bool Channel::sendCommand_AccessCode(int direction, const std::string& accessCode) {
+    return write(direction, c::SetAccessCode, SetAccessCodeBody(accessCode),
+                 [accessCode](DeviceState& s) { s.access_code = accessCode; });
 }
 bool Channel::sendCommand_AccessRight(int direction) {
-    return sendByDirection(direction, c::GetAccessRight, c::SetAccessRight);
+    return read(direction, c::GetAccessRight);
+}
+// The list the router reports is read again after a decision; nothing of the decision is kept.
+bool Channel::sendCommand_AccessRight(int direction, const GuestList& decisions) {
+    return write(direction, c::SetAccessRight,
+                 GuestListBody("set_usercontrol", "usercontrol", decisions), nullptr);
 }
 bool Channel::sendCommand_GuestApproval(int direction) {
-    return sendByDirection(direction, c::GetGuestApproval, c::SetGuestApproval);
+    return read(direction, c::GetGuestApproval);
+}
+bool Channel::sendCommand_GuestApproval(int direction, bool popupEnabled) {
+    const uint8_t value = popupEnabled ? 1 : 0;
+    return write(direction, c::SetGuestApproval, SetGuestApprovalBody(value),
+                 [value](DeviceState& s) { s.popup_enabled = value; });
 }
 bool Channel::sendCommand_Notification(int direction) {
-    return sendByDirection(direction, c::GetNotification, c::SetNotification);
+    return read(direction, c::GetNotification);
+}
+bool Channel::sendCommand_Notification(int direction, const GuestList& decisions) {
+    return write(direction, c::SetNotification,
+                 GuestListBody("set_notification", "notification", decisions), nullptr);
 }
 bool Channel::sendCommand_Dmz(int direction) {
-    return sendByDirection(direction, c::GetDmz, c::SetDmz);
+    return read(direction, c::GetDmz);
+}
+bool Channel::sendCommand_Dmz(int direction, uint32_t address) {
+    return write(direction, c::SetDmz, SetDmzBody(address),
+                 [address](DeviceState& s) { s.dmzAddress = address; });
 }
 bool Channel::sendCommand_Host(int direction) {
-    return sendByDirection(direction, c::GetHost, c::SetHost);
+    return read(direction, c::GetHost);
 }
-bool Channel::sendCommand_Disconnect() {
-    return send(c::Disconnect);
+bool Channel::sendCommand_Host(int direction, const std::string& hostNumber) {
+    return write(direction, c::SetHost, SetHostBody(hostNumber),
+                 [hostNumber](DeviceState& s) { s.host_number = hostNumber; });
+}
+bool Channel::sendCommand_Disconnect(const std::string& ssid) {
+    return send(c::Disconnect, DisconnectBody(ssid),
+                [ssid](DeviceState& s) { s.ssidToLeave = ssid; });
 }
 bool Channel::sendCommand_Reboot() {
     return send(c::Reboot);
@@ -122,16 +170,25 @@ bool Channel::sendCommand_Version() {
     return send(c::Version);
 }
 bool Channel::sendCommand_ConProfile(int direction) {
-    return sendByDirection(direction, c::GetConProfile, c::SetConProfile);
+    return read(direction, c::GetConProfile);
 }
-bool Channel::sendCommand_EditProfile() {
-    return send(c::EditProfile);
+bool Channel::sendCommand_ConProfile(int direction, const ProfileList& profiles) {
+    return write(direction, c::SetConProfile, ProfileListBody("set_conprofile", "con", profiles),
+                 [profiles](DeviceState& s) { s.connectionProfiles = profiles; });
+}
+bool Channel::sendCommand_EditProfile(const NetworkKey& profile) {
+    return send(c::EditProfile, EditProfileBody(profile),
+                [profile](DeviceState& s) { s.profileEdit = profile; });
 }
 bool Channel::sendCommand_RetryProfile() {
     return send(c::RetryProfile);
 }
 bool Channel::sendCommand_OeprationMode(int direction) {
-    return sendByDirection(direction, c::GetOperationMode, c::SetOperationMode);
+    return read(direction, c::GetOperationMode);
+}
+bool Channel::sendCommand_OeprationMode(int direction, uint32_t swBridge) {
+    return write(direction, c::SetOperationMode, SetOperationModeBody(swBridge),
+                 [swBridge](DeviceState& s) { s.operationMode = swBridge; });
 }
 bool Channel::sendCommand_Logout() {
     return send(c::Logout);
@@ -140,7 +197,10 @@ bool Channel::sendCommand_GetLanIP() {
     return send(c::GetLanIP);
 }
 bool Channel::sendCommand_WANInfo(int direction) {
-    return sendByDirection(direction, c::GetWANInfo, c::SetWANInfo);
+    return read(direction, c::GetWANInfo);
+}
+bool Channel::sendCommand_WANInfo(int direction, const WanSettings& wan) {
+    return write(direction, c::SetWANInfo, SetWanBody(wan), [wan](DeviceState& s) { s.wan = wan; });
 }
 bool Channel::sendCommand_SupervisorCode(const std::string& encodedCode) {
     return send(c::SupervisorCode, "supervisor_code=" + encodedCode);

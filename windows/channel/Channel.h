@@ -25,9 +25,9 @@ namespace channel {
 // The router's well-known local host name, answered by its own name service.
 constexpr const char* kRouterHost = "qx410zkp.router";
 
-// Told of every reply the channel parsed, inside the exchange, with its code; returning false
-// fails the exchange. The windows that own lists fill them from here. It runs with the record
-// locked: it reads the record it is given.
+// Told of every reply the channel parsed whole, inside the exchange, with its code; returning
+// false fails the exchange (and the record keeps what it held). The windows that own lists fill
+// them from here. It runs with the record locked: it reads the record it is given.
 using ReplyObserver = std::function<bool(int wizcfgStatus, DeviceState& state)>;
 
 struct ChannelSetup {
@@ -42,11 +42,10 @@ class Channel {
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
 
-    // The record is shared by every thread that sends commands, and an exchange on another
-    // thread may be clearing or filling it at any time: read it only as a copy, and change it
-    // only through `edit` (filling a section before the command that sends it).
+    // The record is what the router last reported (or took from a successful write), shared by
+    // every thread that sends commands: read it only as a copy. Nothing else changes it: a
+    // write carries its own values, so a read running meanwhile cannot alter what is sent.
     DeviceState snapshot() const;
-    void edit(const std::function<void(DeviceState&)>& change);
     int WizcfgStatus() const { return wizcfgStatus_; }
     bool blocked() const { return blocked_; }
     // An exchange or the cool-down after a failure holds the channel: a command sent now is
@@ -56,40 +55,61 @@ class Channel {
     void setSessionToken(const std::string& token);
     void addReplyObserver(ReplyObserver observer);
 
+    // Builders of commands that read and write: the one-argument form reads (kDirectionGet; any
+    // other direction is refused, as a write needs its values) and replaces the section only
+    // with a reply that carries all of it; the two-argument form writes (kDirectionSet) the
+    // values given.
     bool sendCommand_ResetDefault();
     bool sendCommand_PrivateWLAP(int direction);
+    bool sendCommand_PrivateWLAP(int direction, const PrivateNetwork& network);
     bool sendCommand_GuestWLAP(int direction);
+    bool sendCommand_GuestWLAP(int direction, const GuestNetwork& network);
     bool sendCommand_WLProfile(int direction);
+    bool sendCommand_WLProfile(int direction, const ProfileList& profiles);
     // WAIT_SITESURVEY_STATE reads the scan state, WAIT_SITESURVEY_RESULT the results.
     bool sendCommand_GetSiteSurveyState(int wizcfgStatus);
     bool sendCommand_SiteSurvey();
-    bool sendCommand_WLConnect();
+    bool sendCommand_WLConnect(const NetworkKey& target);
     bool sendCommand_WLCState();
     bool sendCommand_MACClone(int direction);
+    bool sendCommand_MACClone(int direction, const MacClone& clone);
     bool sendCommand_WLCEnabled(int direction);
+    bool sendCommand_WLCEnabled(int direction, bool enabled);
     bool sendCommand_AccessCode(int direction);
+    bool sendCommand_AccessCode(int direction, const std::string& accessCode);
     bool sendCommand_AccessRight(int direction);
+    bool sendCommand_AccessRight(int direction, const GuestList& decisions);
     bool sendCommand_GuestApproval(int direction);
+    bool sendCommand_GuestApproval(int direction, bool popupEnabled);
     bool sendCommand_Notification(int direction);
+    bool sendCommand_Notification(int direction, const GuestList& decisions);
     bool sendCommand_Dmz(int direction);
+    bool sendCommand_Dmz(int direction, uint32_t address);
     bool sendCommand_Host(int direction);
-    bool sendCommand_Disconnect();
+    bool sendCommand_Host(int direction, const std::string& hostNumber);
+    bool sendCommand_Disconnect(const std::string& ssid);
     bool sendCommand_Reboot();
     bool sendCommand_Version();
     bool sendCommand_ConProfile(int direction);
-    bool sendCommand_EditProfile();
+    bool sendCommand_ConProfile(int direction, const ProfileList& profiles);
+    bool sendCommand_EditProfile(const NetworkKey& profile);
     bool sendCommand_RetryProfile();
     bool sendCommand_OeprationMode(int direction);
+    bool sendCommand_OeprationMode(int direction, uint32_t swBridge);
     bool sendCommand_Logout();
     bool sendCommand_GetLanIP();
     bool sendCommand_WANInfo(int direction);
+    bool sendCommand_WANInfo(int direction, const WanSettings& wan);
     // Logs in with the base64 form of the supervisor code; the token is empty afterwards when
     // the router refused the code.
     bool sendCommand_SupervisorCode(const std::string& encodedCode);
 
   private:
-    bool send(const Command& command, const std::string& loginBody = "");
-    bool sendByDirection(int direction, const Command& get, const Command& set);
+    // What a successful write leaves in the record: its own values.
+    using Keep = std::function<void(DeviceState&)>;
+    bool send(const Command& command, const std::string& body = "", const Keep& keep = nullptr);
+    bool read(int direction, const Command& get);
+    bool write(int direction, const Command& set, const std::string& body, const Keep& keep);
     // The main path: parameters in the query string, reply checked and parsed.
     bool ExchangeCommand(const std::string& body);
     // The settings path: the body is posted; the reply is not read.
@@ -104,8 +124,9 @@ class Channel {
     ChannelHost& host_;
     ChannelSetup setup_;
     ExchangeGate gate_;
-    mutable platform::Lock stateLock_; // held while the record is copied, cleared or filled
+    mutable platform::Lock stateLock_; // held while the record is copied or replaced
     DeviceState state_;
+    void (*readSection_)(DeviceState&) = nullptr; // the outstanding read's, cleared in its reply
     std::atomic<int> wizcfgStatus_{0};
     std::atomic<bool> blocked_{false};
     mutable platform::Lock tokenLock_;

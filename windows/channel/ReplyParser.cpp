@@ -6,6 +6,8 @@
 #include "channel/ValueCoding.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <vector>
 
 namespace channel {
@@ -14,93 +16,124 @@ namespace {
 
 using Items = std::vector<std::string>;
 
-// Reads keyed values of item k into fields; a missing key leaves the field as it is.
+// A number with nothing else in the text; a byte field keeps the low 8 bits.
+template <typename Field> bool ReadWholeNumber(const std::string& text, Field& field) {
+    const int64_t number = ReadNumber(text, -1);
+    if (number < 0) return false;
+    field = static_cast<Field>(number);
+    return true;
+}
+
+// Six hexadecimal pairs joined by colons, and nothing else.
+bool ReadWholeMac(const std::string& text, MacAddress& mac) {
+    if (text.size() != 17) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool colon = i % 3 == 2;
+        if (colon ? text[i] != ':' : !std::isxdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return ReadMac(text, mac);
+}
+
+// Reads keyed values of item k into fields. A section is read whole or not at all: an item that
+// does not begin with its key, a number or address that does not read, or an item missing
+// (a reply cut short, or a page instead of items) makes the reading incomplete.
 class ItemReader {
   public:
     explicit ItemReader(const Items& items) : items_(items) {}
 
     size_t size() const { return items_.size(); }
+    bool whole() const { return whole_; }
 
-    void text(size_t k, const char* key, std::string& field, size_t capacity) const {
-        std::string value;
-        if (KeyedValue(items_, k, key, value)) StoreText(field, value, capacity);
+    void text(size_t k, const char* key, std::string& field, size_t capacity) {
+        if (const std::string* value = find(k, key)) StoreText(field, *value, capacity);
     }
-    void decoded(size_t k, const char* key, std::string& field, size_t capacity) const {
-        std::string value;
-        if (KeyedValue(items_, k, key, value)) StoreText(field, DecodeValue(value), capacity);
+    void decoded(size_t k, const char* key, std::string& field, size_t capacity) {
+        if (const std::string* value = find(k, key))
+            StoreText(field, DecodeValue(*value), capacity);
     }
-    template <typename Field>
-    void number(size_t k, const char* key, Field& field, int64_t defaultValue = 0) const {
-        std::string value;
-        if (KeyedValue(items_, k, key, value))
-            field = static_cast<Field>(ReadNumber(value, defaultValue));
+    template <typename Field> void number(size_t k, const char* key, Field& field) {
+        const std::string* value = find(k, key);
+        if (value && !ReadWholeNumber(*value, field)) whole_ = false;
     }
-    void address(size_t k, const char* key, uint32_t& field) const {
-        std::string value;
-        if (KeyedValue(items_, k, key, value)) field = AddressFromText(value);
+    void address(size_t k, const char* key, uint32_t& field) {
+        const std::string* value = find(k, key);
+        if (value && !ReadAddress(*value, field)) whole_ = false;
     }
-    // False when the item carries the key but not a six-part MAC.
-    bool mac(size_t k, const char* key, MacAddress& field) const {
-        std::string value;
-        return !KeyedValue(items_, k, key, value) || ReadMac(value, field);
+    void mac(size_t k, const char* key, MacAddress& field) {
+        const std::string* value = find(k, key);
+        if (value && !ReadWholeMac(*value, field)) whole_ = false;
     }
 
   private:
-    const Items& items_;
-};
+    const std::string* find(size_t k, const char* key) {
+        if (k < items_.size() && items_[k].compare(0, std::strlen(key), key) == 0) {
+            value_ = items_[k].substr(std::strlen(key));
+            return &value_;
+        }
+        whole_ = false;
+        return nullptr;
+    }
 
-template <typename Field> void fieldNumber(const Items& fields, size_t i, Field& field) {
-    if (i < fields.size()) field = static_cast<Field>(ReadNumber(fields[i], 0));
-}
+    const Items& items_;
+    bool whole_ = true;
+    std::string value_;
+};
 
 void fieldDecoded(const Items& fields, size_t i, std::string& field, size_t capacity) {
     if (i < fields.size()) StoreText(field, DecodeValue(fields[i]), capacity);
+}
+
+template <typename Field> void fieldNumber(const Items& fields, size_t i, Field& field) {
+    if (i < fields.size()) field = static_cast<Field>(ReadNumber(fields[i], 0));
 }
 
 uint8_t storedCount(size_t items, size_t capacity) {
     return static_cast<uint8_t>(std::min(items, capacity));
 }
 
-bool parsePrivate(const ItemReader& in, PrivateNetwork& section) {
-    if (in.size() < 4) return false;
+bool parsePrivate(ItemReader& in, PrivateNetwork& section) {
     in.decoded(0, "wl_ssid=", section.wl_ssid, kSsidCapacity);
-    in.number(1, "wl_hidden=", section.wl_hidden, 1);
-    in.number(2, "wl_auth=", section.wl_auth, 1);
-    in.number(3, "wl_encrypt=", section.wl_encrypt, 0);
-    const bool wep = isWepEncryption(section.wl_encrypt);
-    if (wep)
+    in.number(1, "wl_hidden=", section.wl_hidden);
+    in.number(2, "wl_auth=", section.wl_auth);
+    in.number(3, "wl_encrypt=", section.wl_encrypt);
+    if (isWepEncryption(section.wl_encrypt))
         in.decoded(4, "wl_key=", section.wepKey, kWepKeyCapacity);
     else
         in.decoded(4, "wl_key=", section.wpaKey, kKeyCapacity);
     in.number(5, "wl_keyIndex=", section.wl_keyIndex);
-    return true;
+    return in.whole();
 }
 
-bool parseGuestNetwork(const ItemReader& in, GuestNetwork& section) {
-    if (in.size() < 3) return false;
+bool parseGuestNetwork(ItemReader& in, GuestNetwork& section) {
     in.decoded(0, "wl_ssid=", section.wl_ssid, kSsidCapacity);
-    in.number(1, "wl_hidden=", section.wl_hidden, 1);
-    in.number(2, "wl_enabled=", section.wl_enabled, 1);
-    return true;
+    in.number(1, "wl_hidden=", section.wl_hidden);
+    in.number(2, "wl_enabled=", section.wl_enabled);
+    return in.whole();
 }
 
-void parseProfiles(const Items& items, ProfileList& list) {
+// Each profile is "SSID,auth,encrypt[,key],key index,manual" (the key only when encrypted); a
+// line with fewer fields or a number that does not read is a list cut short.
+bool parseProfiles(const Items& items, ProfileList& list) {
     list.count = storedCount(items.size(), kMaxProfiles);
     list.valid = !items.empty();
     for (size_t i = 0; i < list.count; ++i) {
         const Items fields = SplitFields(items[i], ',');
         Profile& profile = list.profiles[i];
+        if (fields.size() < 5 || !ReadWholeNumber(fields[1], profile.auth) ||
+            !ReadWholeNumber(fields[2], profile.encrypt))
+            return false;
         fieldDecoded(fields, 0, profile.ssid, kSsidCapacity);
-        fieldNumber(fields, 1, profile.auth);
-        fieldNumber(fields, 2, profile.encrypt);
         size_t next = 3;
         if (profile.encrypt != 0)
             fieldDecoded(fields, next++, profile.key, kKeyCapacity);
         else
             profile.key.clear();
-        fieldNumber(fields, next, profile.defaultKeyIndex);
-        fieldNumber(fields, next + 1, profile.manual);
+        if (fields.size() < next + 2 || !ReadWholeNumber(fields[next], profile.defaultKeyIndex) ||
+            !ReadWholeNumber(fields[next + 1], profile.manual))
+            return false;
     }
+    return true;
 }
 
 void parseSurvey(const Items& items, SiteSurveyTable& table) {
@@ -125,56 +158,51 @@ void parseSurvey(const Items& items, SiteSurveyTable& table) {
     }
 }
 
-bool parseLinkState(const ItemReader& in, LinkState& section) {
-    if (in.size() < 7) return false;
+// sw_mode comes only from newer firmware.
+bool parseLinkState(ItemReader& in, LinkState& section) {
     in.decoded(0, "wlc_ssid=", section.wlc_ssid, kSsidCapacity);
     in.number(1, "wlc_state=", section.wlc_state);
     in.number(2, "wlc_sbstate=", section.wlc_sbstate);
-    MacAddress bssid = section.wlc_bssid;
-    if (in.mac(3, "wlc_bssid=", bssid)) section.wlc_bssid = bssid;
+    in.mac(3, "wlc_bssid=", section.wlc_bssid);
     in.number(4, "wwan_state=", section.wwan_state);
     in.number(5, "wan_state=", section.wan_state);
     in.number(6, "sw_bridge=", section.sw_bridge);
-    in.number(7, "sw_mode=", section.sw_mode);
-    return true;
+    const bool whole = in.whole();
+    if (in.size() > 7) in.number(7, "sw_mode=", section.sw_mode);
+    return whole && in.whole();
 }
 
-bool parseMacClone(const Items& items, const ItemReader& in, MacClone& section) {
-    if (in.size() < 2) return false;
+bool parseMacClone(ItemReader& in, MacClone& section) {
     in.number(0, "automac_enabled=", section.automac_enabled);
-    std::string value;
-    return KeyedValue(items, 1, "wan_hwaddr=", value) && ReadMac(value, section.macs[0]);
+    in.mac(1, "wan_hwaddr=", section.macs[0]);
+    return in.whole();
 }
 
-// Guest names may hold spaces and commas: the list keeps them as "%20" while cutting, and the
-// name is the item without its last 20 characters (",MAC,code").
+// Guest names may hold spaces, commas and quotes: the list keeps spaces as "%20" while cutting,
+// and each item ends in ",MAC,code" (20 characters) after the name.
 bool parseGuests(const std::string& body, GuestList& list) {
+    constexpr size_t kTail = 20; // ",AA:BB:CC:DD:EE:FF,C"
     Items items = SplitReplyItems(ReplaceAll(body, " ", "%20"));
     list.count = storedCount(items.size(), kMaxGuests);
     list.valid = !items.empty();
-    bool macsRead = true;
     for (size_t i = 0; i < list.count; ++i) {
-        const std::string item = ReplaceAll(ReplaceAll(items[i], "%20", " "), " ", "%20");
-        Items fields = SplitFields(item, ',');
-        if (fields.size() < 2) continue;
-        for (std::string& field : fields)
-            field = ReplaceAll(field, "%20", " ");
+        std::string item = ReplaceAll(ReplaceAll(items[i], "%20", " "), " ", "%20");
+        while (item.size() >= 3 && item.compare(item.size() - 3, 3, "%20") == 0)
+            item.resize(item.size() - 3); // spaces after the code
+        const size_t tail = item.size() - kTail;
+        if (item.size() < kTail || item[tail] != ',' || item[item.size() - 2] != ',') return false;
         Guest& guest = list.guests[i];
-        const std::string name = item.size() > 20 ? item.substr(0, item.size() - 20) : "";
-        StoreText(guest.name, ReplaceAll(name, "%20", " "), kGuestNameCapacity);
-        if (!ReadMac(fields[fields.size() - 2], guest.mac)) {
-            guest.mac = {};
-            macsRead = false;
-        }
-        guest.listCode = static_cast<uint8_t>(ReadNumber(fields.back(), 0));
+        if (!ReadWholeMac(item.substr(tail + 1, 17), guest.mac) ||
+            !ReadWholeNumber(item.substr(item.size() - 1), guest.listCode))
+            return false;
+        StoreText(guest.name, ReplaceAll(item.substr(0, tail), "%20", " "), kGuestNameCapacity);
     }
-    return macsRead;
+    return true;
 }
 
-bool parseWan(const ItemReader& in, const Items& items, WanSettings& wan) {
-    if (in.size() < 15) return false;
+bool parseWan(ItemReader& in, const Items& items, WanSettings& wan) {
     std::string proto;
-    KeyedValue(items, 0, "wan_proto=", proto);
+    if (!KeyedValue(items, 0, "wan_proto=", proto)) return false;
     wan.wanType = proto == "pppoe" ? kWanPppoe : proto == "static" ? kWanStatic : kWanAutomatic;
     in.number(1, "wan_dnsenable_x=", wan.wan_dnsenable_x);
     if (wan.wanType == kWanPppoe || wan.wanType == kWanStatic) {
@@ -197,7 +225,7 @@ bool parseWan(const ItemReader& in, const Items& items, WanSettings& wan) {
     in.decoded(12, "wan_pppoe_service=", wan.wan_pppoe_service, kWanTextCapacity);
     in.decoded(13, "wan_pppoe_ac=", wan.wan_pppoe_ac, kWanTextCapacity);
     in.decoded(14, "wan_pppoe_options_x=", wan.wan_pppoe_options_x, kWanTextCapacity);
-    return true;
+    return in.whole();
 }
 
 } // namespace
@@ -208,18 +236,16 @@ bool ParseReply(int wizcfgStatus, const std::string& body, DeviceState& state, c
     if (wizcfgStatus == WAIT_NOTIFICATION_GET) return parseGuests(body, state.notifications);
 
     const Items items = SplitReplyItems(body);
-    const ItemReader in(items);
+    ItemReader in(items);
     switch (wizcfgStatus) {
     case WAIT_PRIVATEWLAP_GET:
         return parsePrivate(in, state.privateNetwork);
     case WAIT_GUESTWLAP_GET:
         return parseGuestNetwork(in, state.guestNetwork);
     case WAIT_WLPROFILE_GET:
-        parseProfiles(items, state.deviceProfiles);
-        return true;
+        return parseProfiles(items, state.deviceProfiles);
     case WAIT_CONPROFILE_GET:
-        parseProfiles(items, state.connectionProfiles);
-        return true;
+        return parseProfiles(items, state.connectionProfiles);
     case WAIT_SITESURVEY_STATE: {
         if (items.empty()) return false;
         std::string value;
@@ -234,41 +260,33 @@ bool ParseReply(int wizcfgStatus, const std::string& body, DeviceState& state, c
     case WAIT_WLCSTATE:
         return parseLinkState(in, state.linkState);
     case WAIT_MACCLONE_GET:
-        return parseMacClone(items, in, state.macClone);
+        return parseMacClone(in, state.macClone);
     case WAIT_WLCWENABLED_GET:
-        if (items.empty()) return false;
-        in.number(0, "wlc_enabled=", state.wlc_enabled, 1);
-        return true;
+        in.number(0, "wlc_enabled=", state.wlc_enabled);
+        return in.whole();
     case WAIT_ACCESSCODE_GET:
-        if (items.empty()) return false;
         in.text(0, "access_code=", state.access_code, kAccessCodeCapacity);
-        return true;
+        return in.whole();
     case WAIT_GUESTAPPROVAL_GET:
-        if (items.empty()) return false;
-        in.number(0, "popup_enabled=", state.popup_enabled, 1);
-        return true;
+        in.number(0, "popup_enabled=", state.popup_enabled);
+        return in.whole();
     case WAIT_DMZ_GET:
-        if (items.empty()) return false;
         in.address(0, "dmz_ip=", state.dmzAddress);
-        return true;
+        return in.whole();
     case WAIT_HOST_GET:
-        if (items.empty()) return false;
         in.text(0, "host_number=", state.host_number, kHostNumberCapacity);
-        return true;
+        return in.whole();
     case WAIT_VERSION:
-        if (items.size() < 3) return false;
         in.text(0, "firmver=", state.versions.firmver, kVersionCapacity);
         in.text(1, "utilityver=", state.versions.utilityver, kVersionCapacity);
         in.text(2, "compatiblever=", state.versions.compatiblever, kCompatibleVersionCapacity);
-        return true;
+        return in.whole();
     case WAIT_OPERATIONMODE_GET:
-        if (items.empty()) return false;
         in.number(0, "sw_bridge=", state.operationMode);
-        return true;
+        return in.whole();
     case WAIT_GETLANIP:
-        if (items.empty()) return false;
         in.text(0, "lan_ip=", state.lan_ip, kLanIpCapacity);
-        return true;
+        return in.whole();
     case WAIT_WANINFO_GET:
         return parseWan(in, items, state.wan);
     default:

@@ -92,10 +92,15 @@ bool Channel::parseReply(const platform::HttpResponse& reply) {
         setSessionToken(TokenFromLoginHeader(reply.header));
         return true;
     }
+    // A reply is taken whole or not at all: it fills a copy, which replaces the record only when
+    // the reply carried every key of its section and every observer took it.
     platform::ScopedLock hold(stateLock_);
-    bool ok = ParseReply(code, reply.body, state_, [this](const std::string& line) { log(line); });
+    DeviceState parsed = state_;
+    if (readSection_) readSection_(parsed);
+    bool ok = ParseReply(code, reply.body, parsed, [this](const std::string& line) { log(line); });
     for (const ReplyObserver& observer : observers_)
-        ok = observer(code, state_) && ok;
+        ok = ok && observer(code, parsed);
+    if (ok) state_ = std::move(parsed);
     return ok;
 }
 

@@ -65,14 +65,13 @@ TEST_F(ChannelAgainstSimTest, LogsInAndReadsAndWritesWithTheExactBytes) {
 
     ASSERT_TRUE(channel->sendCommand_PrivateWLAP(kDirectionGet));
     EXPECT_FALSE(channel->snapshot().privateNetwork.wl_ssid.empty());
-    channel->edit([](DeviceState& s) {
-        s.privateNetwork.wl_ssid = "Pathwise Home&Co";
-        s.privateNetwork.wl_encrypt = 4;
-        s.privateNetwork.wl_auth = 2;
-        s.privateNetwork.wpaKey = "key with space";
-    });
+    PrivateNetwork network = channel->snapshot().privateNetwork;
+    network.wl_ssid = "Pathwise Home&Co";
+    network.wl_encrypt = 4;
+    network.wl_auth = 2;
+    network.wpaKey = "key with space";
     admin.clearRequests();
-    ASSERT_TRUE(channel->sendCommand_PrivateWLAP(kDirectionSet));
+    ASSERT_TRUE(channel->sendCommand_PrivateWLAP(kDirectionSet, network));
     const auto requests = admin.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(SimAdmin::bytes(requests[0]["target"]),
@@ -89,13 +88,11 @@ TEST_F(ChannelAgainstSimTest, LogsInAndReadsAndWritesWithTheExactBytes) {
     EXPECT_EQ(channel->snapshot().privateNetwork.wpaKey, "key with space");
 
     // The settings path posts its body as it is.
-    channel->edit([](DeviceState& s) {
-        s.connectionProfiles = {};
-        s.connectionProfiles.count = 1;
-        s.connectionProfiles.profiles[0] = {"Cafe Net", 2, 4, "cafe-key", 0, 1};
-    });
+    ProfileList profiles;
+    profiles.count = 1;
+    profiles.profiles[0] = {"Cafe Net", 2, 4, "cafe-key", 0, 1};
     admin.clearRequests();
-    ASSERT_TRUE(channel->sendCommand_ConProfile(kDirectionSet));
+    ASSERT_TRUE(channel->sendCommand_ConProfile(kDirectionSet, profiles));
     EXPECT_EQ(SimAdmin::bytes(admin.requests()[0]["body"]),
               "action_mode=set_conprofile&con_profile_count=1&con1_ssid=Cafe%20Net"
               "&con1_key=cafe-key&con1_profile=2,4,0,1");
@@ -204,27 +201,31 @@ TEST_F(ChannelAgainstSimTest, ARouterSlowerThanTheTimeOutFails) {
 
 // Each variant breaks the reply in its own way: too few items, binary bytes and an open quote,
 // or 4 MiB of separators and percent escapes behind a real reply. Every read that needs more
-// than it got fails and leaves its section cleared; lists stay within their slots; an oversized
-// body is refused whole, quickly; and the session goes on.
+// than it got fails and leaves its section as the last whole reply left it; lists stay within
+// their slots; an oversized body is refused whole, quickly; and the session goes on.
 TEST_F(ChannelAgainstSimTest, MalformedRepliesNeverBreakTheParser) {
     ASSERT_TRUE(channel->sendCommand_SupervisorCode(kCodeBase64));
+    ASSERT_TRUE(channel->sendCommand_WANInfo(kDirectionGet));
+    ASSERT_TRUE(channel->sendCommand_PrivateWLAP(kDirectionGet));
+    const DeviceState read = channel->snapshot();
     for (const char* variant : {"empty", "truncated", "garbage", "huge"}) {
         SCOPED_TRACE(variant);
         const bool huge = std::string(variant) == "huge";
         admin.fault({{"kind", "malformed"}, {"variant", variant}, {"count", 4}});
         EXPECT_FALSE(channel->sendCommand_WANInfo(kDirectionGet));
-        EXPECT_EQ(channel->snapshot().wan.wan_pppoe_username, "");
+        EXPECT_EQ(channel->snapshot().wan.wan_pppoe_username, read.wan.wan_pppoe_username);
+        EXPECT_EQ(channel->snapshot().wan.wanType, read.wan.wanType);
         const bool guestsRead = channel->sendCommand_AccessRight(kDirectionGet);
         EXPECT_LE(channel->snapshot().guestManagement.count, kMaxGuests);
         const bool surveyRead = channel->sendCommand_GetSiteSurveyState(WAIT_SITESURVEY_RESULT);
         EXPECT_LE(channel->snapshot().siteSurvey.count, kMaxNetworks);
         if (huge) {
             EXPECT_FALSE(guestsRead);
-            EXPECT_EQ(channel->snapshot().guestManagement.count, 0);
             EXPECT_FALSE(surveyRead);
         }
         EXPECT_FALSE(channel->sendCommand_PrivateWLAP(kDirectionGet));
-        EXPECT_EQ(channel->snapshot().privateNetwork.wl_ssid, "");
+        EXPECT_EQ(channel->snapshot().privateNetwork.wl_ssid, read.privateNetwork.wl_ssid);
+        EXPECT_EQ(channel->snapshot().privateNetwork.wpaKey, read.privateNetwork.wpaKey);
     }
     EXPECT_TRUE(channel->sendCommand_WLCState());
 }

@@ -260,12 +260,12 @@ TEST_F(CliAgainstSimTest, FailuresSayWhyAndTheStatusTellsWhich) {
          {{"kind", "malformed"}, {"variant", "empty"}, {"count", 1}},
          {"--router", router, "--token", token, "get_private"},
          1,
-         "bad reply"},
+         "could not read"},
         {"read before write",
          {{"kind", "malformed"}, {"variant", "empty"}, {"count", 1}},
          {"--router", router, "--token", token, "set_private", "wl_hidden=1"},
          1,
-         "get_private: bad reply"},
+         "get_private: could not read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -310,6 +310,76 @@ TEST_F(CliAgainstSimTest, ExitStatusTellsUsageFailureAndRefusedLogin) {
         EXPECT_EQ(run.out, "");
         // One plain line on standard error (usage errors add the usage line).
         EXPECT_EQ(run.err.compare(0, 14, "linkdesk-cli: "), 0) << run.err;
+    }
+}
+
+// The set_ requests routersim received.
+std::vector<std::string> setsReceived(SimAdmin& admin) {
+    std::vector<std::string> sets;
+    for (const auto& request : admin.requests()) {
+        const std::string target = request["target"].get<std::string>();
+        if (target.find("action_mode=set_") != std::string::npos) sets.push_back(target);
+    }
+    return sets;
+}
+
+TEST_F(CliAgainstSimTest, ASetNeverWritesBackWhatItCouldNotRead) {
+    const std::vector<std::string> code = {"LINKDESK_CODE=12345678", "LINKDESK_ROUTER=" + router};
+    for (const char* reply :
+         {"<html><body>Router busy, try again later</body></html>",
+          // cut inside the key
+          "wl_ssid=QX-410ZKP\nwl_hidden=0\nwl_auth=2\nwl_encrypt=4\nwl_key=ab"}) {
+        SCOPED_TRACE(reply);
+        admin.clearRequests();
+        admin.fault(
+            {{"kind", "malformed"}, {"action", "get_private"}, {"count", 1}, {"body", reply}});
+        const CliRun run = cli({"set_private", "wl_ssid=NewName"}, code);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("get_private: could not read"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("nothing was sent"), std::string::npos) << run.err;
+        EXPECT_TRUE(setsReceived(admin).empty());
+    }
+    EXPECT_EQ(admin.state()["router"]["private_network"]["wl_encrypt"], 4);
+}
+
+TEST_F(CliAgainstSimTest, KeysTheCommandWouldNotSendAreRefused) {
+    const std::vector<std::string> code = {"LINKDESK_CODE=12345678", "LINKDESK_ROUTER=" + router};
+    const std::vector<std::vector<std::string>> refused = {
+        {"set_macclone", "mac2=00:11:22:33:44:66"},
+        {"set_macclone", "automac_enabled=1", "mac1=00:11:22:33:44:55", "mac3=00:11:22:33:44:77"},
+        {"set_macclone", "automac_enabled=0"}, // would send mac1 nobody gave
+        {"set_macclone", "automac_enabled=0", "mac1=00:11:22:33:44:55", "mac2=00:11:22:33:44:66"},
+        {"set_wan_info", "wan_pppoe_mtu=1400"}, // the router is on DHCP
+        {"set_wan_info", "wan_proto=static", "wan_pppoe_username=me"},
+        {"set_private", "wl_encrypt=0", "wl_auth=1", "wl_key=secret12"},
+    };
+    admin.clearRequests();
+    for (const std::vector<std::string>& args : refused) {
+        const CliRun run = cli(args, code);
+        EXPECT_EQ(run.status, 2) << args[1] << ": " << run.err;
+        EXPECT_TRUE(run.err.find("not sent") != std::string::npos ||
+                    run.err.find("without a value") != std::string::npos)
+            << run.err;
+    }
+    EXPECT_TRUE(setsReceived(admin).empty());
+    // What is sent goes through.
+    EXPECT_EQ(cli({"set_macclone", "automac_enabled=0", "mac1=00:11:22:33:44:55"}, code).status, 0);
+    EXPECT_EQ(cli({"set_wan_info", "wan_proto=pppoe", "wan_pppoe_mtu=1400"}, code).status, 0);
+    const std::vector<std::string> sets = setsReceived(admin);
+    ASSERT_EQ(sets.size(), 1u); // set_wan_info goes in the posted body
+    EXPECT_NE(sets[0].find("automac_enabled=0&mac_count=1&mac1=00:11:22:33:44:55"),
+              std::string::npos);
+}
+
+TEST_F(CliAgainstSimTest, ACodeInTheEnvironmentWinsOverAStaleTokenAndHasEightDigits) {
+    CliRun run = cli({"get_state"}, {"LINKDESK_TOKEN=norvane_token=stale;",
+                                     "LINKDESK_CODE=12345678", "LINKDESK_ROUTER=" + router});
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* code : {"1234567", "123456789", "1234567a"}) {
+        run =
+            cli({"get_state"}, {std::string("LINKDESK_CODE=") + code, "LINKDESK_ROUTER=" + router});
+        EXPECT_EQ(run.status, 2) << code;
+        EXPECT_NE(run.err.find("8 digits"), std::string::npos) << run.err;
     }
 }
 

@@ -24,6 +24,7 @@ class NoticeHost : public ui::ApproveNoticeHost {
         return true;
     }
     platform::ScreenRect workArea() override { return {0, 0, 1024, 738}; }
+    bool guestPromptOn() override { return true; }
     void guestDecisionMade(bool) override {}
 };
 

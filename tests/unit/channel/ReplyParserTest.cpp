@@ -35,33 +35,39 @@ TEST_F(ReplyParserTest, PrivateNetworkDecodesTextsAndPicksTheKeyByEncryption) {
 
     state = {};
     ASSERT_TRUE(parse(WAIT_PRIVATEWLAP_GET, "wl_ssid=W wl_hidden=1 wl_auth=0 wl_encrypt=6 "
-                                            "wl_key=abcde"));
+                                            "wl_key=abcde wl_keyIndex=0"));
     EXPECT_EQ(state.privateNetwork.wepKey, "abcde");
     EXPECT_EQ(state.privateNetwork.wpaKey, "");
     EXPECT_EQ(state.privateNetwork.wl_keyIndex, 0);
 }
 
-TEST_F(ReplyParserTest, PrivateNetworkWithAnUnencodedSpaceShiftsLaterItems) {
-    ASSERT_TRUE(parse(WAIT_PRIVATEWLAP_GET, "wl_ssid=Home Net wl_hidden=0 wl_auth=3 wl_encrypt=4"));
-    EXPECT_EQ(state.privateNetwork.wl_ssid, "Home");
-    EXPECT_EQ(state.privateNetwork.wl_hidden, 0); // item 1 is "Net": left as cleared
-    EXPECT_EQ(state.privateNetwork.wl_auth, 0);   // item 2 holds "wl_hidden=0"
-}
-
-TEST_F(ReplyParserTest, DefaultsApplyToNumbersThatDoNotParse) {
-    ASSERT_TRUE(parse(WAIT_PRIVATEWLAP_GET, "wl_ssid=x wl_hidden=? wl_auth=no wl_encrypt=z"));
-    EXPECT_EQ(state.privateNetwork.wl_hidden, 1);
-    EXPECT_EQ(state.privateNetwork.wl_auth, 1);
-    EXPECT_EQ(state.privateNetwork.wl_encrypt, 0);
-    ASSERT_TRUE(parse(WAIT_GUESTWLAP_GET, "wl_ssid=G wl_hidden=? wl_enabled=?"));
-    EXPECT_EQ(state.guestNetwork.wl_ssid, "G");
-    EXPECT_EQ(state.guestNetwork.wl_hidden, 1);
-    EXPECT_EQ(state.guestNetwork.wl_enabled, 1);
-    ASSERT_TRUE(parse(WAIT_WLCWENABLED_GET, "wlc_enabled=?"));
-    EXPECT_EQ(state.wlc_enabled, 1);
-    ASSERT_TRUE(parse(WAIT_GUESTAPPROVAL_GET, "popup_enabled=x"));
-    EXPECT_EQ(state.popup_enabled, 1);
-    // Byte fields keep the low 8 bits.
+// A section is read whole or not at all: an item shifted by an unencoded space, a number that
+// does not read, a key missing or a reply cut short fails the read.
+TEST_F(ReplyParserTest, AReplyThatDoesNotCarryItsSectionWholeFails) {
+    const std::pair<int, std::string> cases[] = {
+        {WAIT_PRIVATEWLAP_GET, "wl_ssid=Home Net wl_hidden=0 wl_auth=3 wl_encrypt=4 wl_key=k "
+                               "wl_keyIndex=0"},
+        {WAIT_PRIVATEWLAP_GET, "wl_ssid=x wl_hidden=? wl_auth=1 wl_encrypt=0 wl_key= "
+                               "wl_keyIndex=0"},
+        {WAIT_PRIVATEWLAP_GET, "wl_ssid=x wl_hidden=0 wl_auth=3 wl_encrypt=4 wl_key=abc"},
+        {WAIT_PRIVATEWLAP_GET, "<html><head><title>Busy</title></head></html>"},
+        {WAIT_GUESTWLAP_GET, "wl_ssid=G wl_hidden=0 wl_enabled="},
+        {WAIT_WLCWENABLED_GET, "wlc_enabled=?"},
+        {WAIT_GUESTAPPROVAL_GET, "popup_enabled=x"},
+        {WAIT_DMZ_GET, "dmz_ip=none"},
+        {WAIT_ACCESSCODE_GET, "code=12345678"},
+        {WAIT_CONPROFILE_GET, "Shop,3,4,,1,0"}, // the empty key field vanished
+        {WAIT_CONPROFILE_GET, "Home,2,4,key"},
+        {WAIT_CONPROFILE_GET, "<html>"},
+        {WAIT_ACCESSRIGHT_GET, "Phone,00:11:22:33:44:5"},
+        {WAIT_WLCSTATE, "wlc_ssid=x wlc_state=1 wlc_sbstate=0 wlc_bssid=bad wwan_state=0 "
+                        "wan_state=1 sw_bridge=0"},
+    };
+    for (const auto& [code, body] : cases) {
+        state = {};
+        EXPECT_FALSE(parse(code, body)) << code << " " << body;
+    }
+    // Byte fields keep the low 8 bits of a number that reads.
     ASSERT_TRUE(parse(WAIT_WLCWENABLED_GET, "wlc_enabled=258"));
     EXPECT_EQ(state.wlc_enabled, 2);
 }
@@ -71,7 +77,8 @@ TEST_F(ReplyParserTest, TooFewItemsIsAStructuralFailure) {
         {WAIT_PRIVATEWLAP_GET, "wl_ssid=a wl_hidden=0 wl_auth=1"},
         {WAIT_GUESTWLAP_GET, "wl_ssid=a wl_hidden=0"},
         {WAIT_SITESURVEY_STATE, ""},
-        {WAIT_WLCSTATE, "a b c d e f"},
+        {WAIT_WLCSTATE, "wlc_ssid= wlc_state=1 wlc_sbstate=0 wlc_bssid=00:00:00:00:00:00 "
+                        "wwan_state=0 wan_state=1"},
         {WAIT_MACCLONE_GET, "automac_enabled=1"},
         {WAIT_WLCWENABLED_GET, " \r\n"},
         {WAIT_ACCESSCODE_GET, ""},
@@ -93,10 +100,9 @@ TEST_F(ReplyParserTest, TooFewItemsIsAStructuralFailure) {
 }
 
 TEST_F(ReplyParserTest, ProfileListsFollowTheEncryptionRule) {
-    ASSERT_TRUE(parse(WAIT_CONPROFILE_GET, "Cafe,1,0,1,0 Home%20Net,2,4,my%2Ckey,0,1 "
-                                           "Shop,3,4,,1,0"));
+    ASSERT_TRUE(parse(WAIT_CONPROFILE_GET, "Cafe,1,0,1,0 Home%20Net,2,4,my%2Ckey,0,1"));
     const ProfileList& list = state.connectionProfiles;
-    EXPECT_EQ(list.count, 3);
+    EXPECT_EQ(list.count, 2);
     EXPECT_TRUE(list.valid);
     EXPECT_EQ(list.profiles[0].ssid, "Cafe");
     EXPECT_EQ(list.profiles[0].key, "");
@@ -107,9 +113,6 @@ TEST_F(ReplyParserTest, ProfileListsFollowTheEncryptionRule) {
     EXPECT_EQ(list.profiles[1].encrypt, 4);
     EXPECT_EQ(list.profiles[1].key, "my,key");
     EXPECT_EQ(list.profiles[1].manual, 1);
-    // The empty key field vanishes: the key takes the index and the index the manual flag.
-    EXPECT_EQ(list.profiles[2].key, "1");
-    EXPECT_EQ(list.profiles[2].defaultKeyIndex, 0);
 
     ASSERT_TRUE(parse(WAIT_WLPROFILE_GET, ""));
     EXPECT_EQ(state.deviceProfiles.count, 0);
@@ -179,9 +182,9 @@ TEST_F(ReplyParserTest, LinkStateReadsSevenItemsAndSwModeWhenPresent) {
     EXPECT_EQ(l.sw_bridge, 1u);
     EXPECT_EQ(l.sw_mode, 77u);
 
-    ASSERT_TRUE(parse(WAIT_WLCSTATE, "wlc_ssid=x wlc_state=1 wlc_sbstate=0 wlc_bssid=bad "
-                                     "wwan_state=0 wan_state=1 sw_bridge=0 sw_mode=3"));
-    EXPECT_EQ(MacToText(l.wlc_bssid), "00:11:22:33:44:55"); // a bad BSSID leaves it
+    ASSERT_TRUE(parse(WAIT_WLCSTATE, "wlc_ssid=x wlc_state=1 wlc_sbstate=0 "
+                                     "wlc_bssid=00:00:00:00:00:00 wwan_state=0 wan_state=1 "
+                                     "sw_bridge=0 sw_mode=3"));
     EXPECT_EQ(l.sw_mode, 3u);
 }
 
@@ -190,7 +193,7 @@ TEST_F(ReplyParserTest, MacCloneRequiresAReadableMac) {
     EXPECT_EQ(state.macClone.automac_enabled, 1);
     EXPECT_EQ(MacToText(state.macClone.macs[0]), "AA:BB:CC:DD:EE:FF");
     EXPECT_FALSE(parse(WAIT_MACCLONE_GET, "automac_enabled=0 wan_hwaddr=AA:BB:CC"));
-    EXPECT_EQ(state.macClone.automac_enabled, 0); // parsed before the failure: kept
+    EXPECT_FALSE(parse(WAIT_MACCLONE_GET, "automac_enabled=0 wan_hwaddr=AA:BB:CC:DD:EE:GG"));
     EXPECT_FALSE(parse(WAIT_MACCLONE_GET, "automac_enabled=0 other=AA:BB:CC:DD:EE:FF"));
 }
 
@@ -199,8 +202,6 @@ TEST_F(ReplyParserTest, SingleValueSectionsAndTheirCapacities) {
     EXPECT_EQ(state.access_code, "12345678");
     ASSERT_TRUE(parse(WAIT_DMZ_GET, "dmz_ip=192.168.8.100"));
     EXPECT_EQ(AddressToText(state.dmzAddress), "192.168.8.100");
-    ASSERT_TRUE(parse(WAIT_DMZ_GET, "dmz_ip=none"));
-    EXPECT_EQ(state.dmzAddress, 0u);
     ASSERT_TRUE(parse(WAIT_HOST_GET, "host_number=0A1B2C3D"));
     EXPECT_EQ(state.host_number, "0A1B2C3D");
     ASSERT_TRUE(parse(WAIT_VERSION, "firmver=1.2.3.4567890123456789 utilityver=2.0 "
@@ -279,26 +280,20 @@ TEST_F(ReplyParserTest, GuestNamesKeepSpacesAndCommas) {
     EXPECT_EQ(list.guests[1].listCode, 2);
 }
 
-TEST_F(ReplyParserTest, GuestWithAQuoteIsCountedButNotStored) {
-    ASSERT_TRUE(parse(WAIT_NOTIFICATION_GET, "Joe's phone,00:11:22:33:44:55,5 "));
+// The MAC and code are the last 20 characters, so a quote in a name takes nothing apart.
+TEST_F(ReplyParserTest, GuestNamesMayHoldQuotes) {
+    ASSERT_TRUE(parse(WAIT_NOTIFICATION_GET, "Joe's \"phone\",00:11:22:33:44:55,5 "));
     EXPECT_EQ(state.notifications.count, 1);
-    EXPECT_EQ(state.notifications.guests[0].name, "");
-    EXPECT_TRUE(IsZeroMac(state.notifications.guests[0].mac));
-}
-
-TEST_F(ReplyParserTest, GuestWithABadMacFailsTheReplyButOthersAreRead) {
-    EXPECT_FALSE(parse(WAIT_NOTIFICATION_GET, "a,00:11:22,5\r\nb,00:11:22:33:44:55,5"));
-    EXPECT_EQ(state.notifications.count, 2);
-    EXPECT_TRUE(IsZeroMac(state.notifications.guests[0].mac));
-    EXPECT_EQ(MacToText(state.notifications.guests[1].mac), "00:11:22:33:44:55");
-    // A short item has no name before its last 20 characters.
-    EXPECT_EQ(state.notifications.guests[0].name, "");
+    EXPECT_EQ(state.notifications.guests[0].name, "Joe's \"phone\"");
+    EXPECT_EQ(MacToText(state.notifications.guests[0].mac), "00:11:22:33:44:55");
+    EXPECT_EQ(state.notifications.guests[0].listCode, 5);
 }
 
 // A body of 256 KiB is still read; one byte more is a failed reply that fills nothing.
 TEST_F(ReplyParserTest, ABodyOverTheCapIsAFailedReply) {
     const std::string guest = "Guest phone, work,00:11:22:33:44:55,1\n";
-    const std::string privateItems = "wl_ssid=Home%20Net wl_hidden=0 wl_auth=3 wl_encrypt=0 ";
+    const std::string privateItems =
+        "wl_ssid=Home%20Net wl_hidden=0 wl_auth=3 wl_encrypt=0 wl_key= wl_keyIndex=0 ";
     for (const size_t extra : {size_t{0}, size_t{1}}) {
         SCOPED_TRACE(extra);
         const bool fits = extra == 0;

@@ -45,7 +45,10 @@ class SiteSurveyPollingTest : public ChannelTest {
 };
 
 TEST_F(SiteSurveyPollingTest, PollsUntilTheScanIsDoneThenReadsTheResults) {
-    channel.edit([](DeviceState& s) { s.siteSurvey.count = 5; });
+    http.queueOk("A,1,2,4,80,00:11:22:33:44:01,1\nB,1,2,4,80,00:11:22:33:44:02,1");
+    ASSERT_TRUE(channel.sendCommand_GetSiteSurveyState(WAIT_SITESURVEY_RESULT));
+    ASSERT_EQ(channel.snapshot().siteSurvey.count, 2);
+    http.clearRequests();
     http.queueOk("");                 // site_survey
     http.queueOk("wlc_scan_state=1"); // still scanning
     http.queueOk("wlc_scan_state=2");

@@ -31,14 +31,14 @@ TEST_F(TransportTest, RefusesSilentlyWithoutTheRoutersAddressOrWhileClosing) {
         host.dhcpServer = server;
         logLines.clear();
         EXPECT_FALSE(channel.sendCommand_Version());
-        EXPECT_FALSE(channel.sendCommand_WLProfile(kDirectionSet));
+        EXPECT_FALSE(channel.sendCommand_WLProfile(kDirectionSet, {}));
         // Only the builders' own lines: the transport neither logs nor touches the timers.
         EXPECT_EQ(log().size(), 2u);
     }
     host.dhcpServer = "192.168.8.1";
     host.closingFlag = true;
     EXPECT_FALSE(channel.sendCommand_Version());
-    EXPECT_FALSE(channel.sendCommand_EditProfile());
+    EXPECT_FALSE(channel.sendCommand_EditProfile({}));
     EXPECT_EQ(http.requestCount(), 0u);
     EXPECT_EQ(host.pauses, 0);
 }
@@ -156,21 +156,18 @@ TEST_F(TransportTest, LoginThatFailsLeavesNoToken) {
 TEST_F(TransportTest, SecretsNeverReachTheLog) {
     http.queueOk("", "Set-Cookie: norvane_token=SECRETTOKEN; path=/\r\n");
     channel.sendCommand_SupervisorCode("MTIzNDU2Nzg=");
-    channel.edit([](DeviceState& s) { s.privateNetwork = {"Net", 0, 2, 4, 0, "", "wpasecret"}; });
     http.queueOk("");
-    channel.sendCommand_PrivateWLAP(kDirectionSet);
-    channel.edit([](DeviceState& s) {
-        s.connectionProfiles.count = 1;
-        s.connectionProfiles.profiles[0] = {"C", 2, 4, "profilesecret", 0, 0};
-    });
+    channel.sendCommand_PrivateWLAP(kDirectionSet, {"Net", 0, 2, 4, 0, "", "wpasecret"});
+    ProfileList profiles;
+    profiles.count = 1;
+    profiles.profiles[0] = {"C", 2, 4, "profilesecret", 0, 0};
     http.queueOk("");
-    channel.sendCommand_ConProfile(kDirectionSet);
-    channel.edit([](DeviceState& s) {
-        s.wan.wanType = kWanPppoe;
-        s.wan.wan_pppoe_passwd = "pppsecret";
-    });
+    channel.sendCommand_ConProfile(kDirectionSet, profiles);
+    WanSettings wan;
+    wan.wanType = kWanPppoe;
+    wan.wan_pppoe_passwd = "pppsecret";
     http.queueOk("");
-    channel.sendCommand_WANInfo(kDirectionSet);
+    channel.sendCommand_WANInfo(kDirectionSet, wan);
 
     for (const std::string& line : log())
         for (const char* secret :
@@ -247,17 +244,17 @@ TEST_F(TransportTest, ClosingEndsTheCoolDownWithinOneRound) {
 
 TEST_F(TransportTest, SettingsPathReportsHttpErrorsAsFailedPosts) {
     http.queue(ScriptedHttp::status(401, "Unauthorized"));
-    EXPECT_FALSE(channel.sendCommand_EditProfile());
+    EXPECT_FALSE(channel.sendCommand_EditProfile({}));
     EXPECT_EQ(log().back(),
               "Post Failed : http://router.test/utilityRequest.cgi?action_mode=modify_wlprofile"
               "&wl_ssid=&wl_auth=0&wl_encrypt=0&wl_key=***&wl_keyIndex=0");
     EXPECT_FALSE(channel.blocked());
     http.queueOk("");
-    EXPECT_TRUE(channel.sendCommand_EditProfile());
+    EXPECT_TRUE(channel.sendCommand_EditProfile({}));
     // The router's back-to-login page comes with "200 OK" but took nothing.
     channel.setSessionToken("norvane_token=abc;");
     http.queueOk("<script>location.replace(\"index.asp\")</script>");
-    EXPECT_FALSE(channel.sendCommand_EditProfile());
+    EXPECT_FALSE(channel.sendCommand_EditProfile({}));
     EXPECT_EQ(log().back().rfind("Token Timeout : ", 0), 0u) << log().back();
     EXPECT_EQ(channel.sessionToken(), "");
 }
@@ -270,7 +267,7 @@ TEST_F(TransportTest, SettingsPostFromAnotherThreadWaitsOutTheCoolDownInsteadOfF
     startWorker.onTimer = [&] {
         startWorker.setEnabled(false);
         worker = std::make_unique<platform::Thread>(
-            [&] { posted = channel.sendCommand_EditProfile() ? 1 : 0; });
+            [&] { posted = channel.sendCommand_EditProfile({}) ? 1 : 0; });
     };
     startWorker.setEnabled(true);
     http.setHandler([](const platform::HttpRequest&) { return ScriptedHttp::ok(""); });

@@ -151,6 +151,9 @@ void TFormAdvanced::fullRefresh() {
             lockWirelessControls(false, false);
         }
         flags_.fullRefreshRunning = false;
+        // A page picked while the refresh ran was not read: it reads what it needs now.
+        if (kit::TabSheet* page = PageControlAdvanced.activePage(); page && page->onShow)
+            page->onShow();
         host_.resumeAfterRefresh();
     });
 }
@@ -163,8 +166,6 @@ void TFormAdvanced::readPrivate() {
 
 void TFormAdvanced::readGuest(bool switches) {
     const bool read = channel_.sendCommand_GuestWLAP(channel::kDirectionGet);
-    if (!read)
-        channel_.edit([](channel::DeviceState& state) { state.guestNetwork.wl_enabled = 1; });
     const channel::GuestNetwork guest = channel_.snapshot().guestNetwork;
     kit::post([this, read, guest, switches] {
         if (read) return showGuest(guest, switches);
@@ -175,8 +176,7 @@ void TFormAdvanced::readGuest(bool switches) {
 
 void TFormAdvanced::readWirelessSwitch(bool markKnown) {
     const bool read = channel_.sendCommand_WLCEnabled(channel::kDirectionGet);
-    if (!read) channel_.edit([](channel::DeviceState& state) { state.wlc_enabled = 1; });
-    const bool on = channel_.snapshot().wlc_enabled != 0;
+    const bool on = !read || channel_.snapshot().wlc_enabled != 0;
     kit::post([this, read, on, markKnown] {
         setRadio(on);
         if (read && markKnown) wirelessKnown_ = true;
@@ -331,13 +331,11 @@ void TFormAdvanced::RBHidePrivateSSIDEnableClick() {
         return;
     }
     privateHidden_ = hide;
-    channel_.edit([&](channel::DeviceState& state) {
-        state.privateNetwork = privateSnapshot_;
-        state.privateNetwork.wl_hidden = hide ? 1 : 0;
-    });
+    channel::PrivateNetwork network = privateSnapshot_;
+    network.wl_hidden = hide ? 1 : 0;
     kit::pumpWait(kBeforeSendMs, true);
-    const bool saved = channel_.sendCommand_PrivateWLAP(channel::kDirectionSet);
-    if (saved) privateSnapshot_ = channel_.snapshot().privateNetwork;
+    const bool saved = channel_.sendCommand_PrivateWLAP(channel::kDirectionSet, network);
+    if (saved) privateSnapshot_ = network;
     reportChange(host_, saved);
     kit::endBusy();
 }
@@ -345,13 +343,9 @@ void TFormAdvanced::RBHidePrivateSSIDEnableClick() {
 void TFormAdvanced::sendHiddenChoiceConfirmed() {
     const bool hide = RBHidePrivateSSIDEnable.checked();
     privateHidden_ = hide;
-    channel_.edit([&](channel::DeviceState& state) {
-        state.privateNetwork = privateSnapshot_;
-        state.privateNetwork.wl_hidden = hide ? 1 : 0;
-    });
     privateSnapshot_.wl_hidden = hide ? 1 : 0;
     // The router drops the computer's link while it applies the change: no answer to wait for.
-    channel_.sendCommand_PrivateWLAP(channel::kDirectionSet);
+    channel_.sendCommand_PrivateWLAP(channel::kDirectionSet, privateSnapshot_);
     host_.closeProgress();
 }
 
@@ -374,9 +368,7 @@ void TFormAdvanced::RBHideGuestSSIDEnableClick() {
         kit::pumpWait(kBeforeSendMs, true);
         guestHidden_ = hide;
         guestSnapshot_.wl_hidden = hide ? 1 : 0;
-        channel_.edit([&](channel::DeviceState& state) { state.guestNetwork = guestSnapshot_; });
-        saved = channel_.sendCommand_GuestWLAP(channel::kDirectionSet);
-        channel_.edit([&](channel::DeviceState& state) { state.guestNetwork = guestSnapshot_; });
+        saved = channel_.sendCommand_GuestWLAP(channel::kDirectionSet, guestSnapshot_);
     }
     reportChange(host_, saved);
     kit::endBusy();
@@ -396,11 +388,9 @@ void TFormAdvanced::RBGuestSSIDEnableClick() {
         host_.setSurveyGuestFlag(enable ? 1 : 0);
         guestSnapshot_.wl_enabled = enable ? 1 : 0;
         guestSnapshot_.wl_hidden = guestHidden_ ? 1 : 0;
-        channel_.edit([&](channel::DeviceState& state) { state.guestNetwork = guestSnapshot_; });
-        saved = channel_.sendCommand_GuestWLAP(channel::kDirectionSet);
+        saved = channel_.sendCommand_GuestWLAP(channel::kDirectionSet, guestSnapshot_);
     }
     if (saved) {
-        channel_.edit([&](channel::DeviceState& state) { state.guestNetwork = guestSnapshot_; });
         showGuestName(guestSnapshot_.wl_ssid);
         setGuestChoice(guestSnapshot_.wl_enabled != 0);
     }
@@ -428,9 +418,8 @@ void TFormAdvanced::RBRadioOnClick() {
     host_.log("RBRadioOnClick");
     host_.showApplyProgress();
     wirelessOn_ = on;
-    channel_.edit([&](channel::DeviceState& state) { state.wlc_enabled = on ? 1 : 0; });
     kit::pumpWait(kBeforeSendMs, true);
-    if (!channel_.sendCommand_WLCEnabled(channel::kDirectionSet)) {
+    if (!channel_.sendCommand_WLCEnabled(channel::kDirectionSet, on)) {
         host_.closeProgress();
         host_.showMessage(Msg::Mesg2_Fail1, kMessageError);
         kit::endBusy();
@@ -461,7 +450,6 @@ void TFormAdvanced::afterWirelessOff() {
 
 void TFormAdvanced::fillGuest(const std::optional<channel::GuestNetwork>& guest) {
     if (guest) return showGuest(*guest, true);
-    channel_.edit([](channel::DeviceState& state) { state.guestNetwork.wl_enabled = 1; });
     showGuestName("");
     setGuestChoice(true);
 }

@@ -67,8 +67,7 @@ void TFormGuestApprovalEdit::btnAccessCodeSetClick() {
     const std::string code = EdtNewAccessCode.text();
     if (code.empty()) return refuse(Msg::Mesg2_Error4);
     if (!isAccessCode(code)) return refuse(Msg::Mesg2_Error11);
-    channel_.edit([&code](channel::DeviceState& state) { state.access_code = code; });
-    if (!channel_.sendCommand_AccessCode(channel::kDirectionSet)) {
+    if (!channel_.sendCommand_AccessCode(channel::kDirectionSet, code)) {
         host_.showMessage(Msg::Mesg2_Fail1, kMessageError);
         return;
     }

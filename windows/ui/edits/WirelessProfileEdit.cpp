@@ -187,19 +187,16 @@ void TFormWirelessProfileEdit::sendModifiedProfile(const channel::Profile& profi
     kit::beginBusy();
     host_.showApplyProgress();
     const uint8_t connectKeyIndex = channel::isWepEncryption(profile.encrypt) ? 1 : 0;
-    channel_.edit([&profile, connectKeyIndex](channel::DeviceState& state) {
-        state.profileEdit = {profile.ssid, profile.auth, profile.encrypt, profile.key, 0};
-        state.connectTarget = {profile.ssid, profile.auth, profile.encrypt, profile.key,
-                               connectKeyIndex};
-    });
-    const bool saved = channel_.sendCommand_EditProfile();
+    const bool saved = channel_.sendCommand_EditProfile(
+        {profile.ssid, profile.auth, profile.encrypt, profile.key, 0});
     if (saved) host_.profilesChanged();
     kit::endBusy();
     reportChange(host_, saved);
     close();
     if (!saved) return;
     host_.showConnecting(profile.ssid);
-    if (!channel_.sendCommand_WLConnect()) {
+    if (!channel_.sendCommand_WLConnect(
+            {profile.ssid, profile.auth, profile.encrypt, profile.key, connectKeyIndex})) {
         host_.closeConnecting();
         host_.showCouldNotConnect(profile.ssid);
     }

@@ -110,7 +110,8 @@ void TFormWirelessSettingEdit::btnSSIDSetClick() {
     if (const auto refusal = ssidRefusal(EdtNewSSID.text(), Msg::Mesg2_Error1))
         return refuse(*refusal, EdtNewSSID);
     const EncryptionChoice* encryption = chosenEncryption();
-    if (!encryption) return;
+    // No security shown: the private network was never read.
+    if (!encryption) return refuse(Msg::Mesg2_Error9, btnSSIDCancel);
     if (const auto refusal = keyRefusal(keyKindOf(encryption->wl_encrypt), EdtNewPassword.text()))
         return refuse(*refusal, EdtNewPassword);
 
@@ -119,30 +120,29 @@ void TFormWirelessSettingEdit::btnSSIDSetClick() {
         host_.askToContinueDisconnecting();
         return;
     }
-    const channel::PrivateNetwork network = stageChange();
+    const channel::PrivateNetwork network = typedChange();
     host_.showApplyProgress();
-    const bool saved = channel_.sendCommand_PrivateWLAP(channel::kDirectionSet);
+    const bool saved = channel_.sendCommand_PrivateWLAP(channel::kDirectionSet, network);
     if (saved) host_.privateNetworkChanged(network);
     reportChange(host_, saved);
     close();
 }
 
 void TFormWirelessSettingEdit::sendConfirmedChange() {
-    const channel::PrivateNetwork network = stageChange();
-    channel_.sendCommand_PrivateWLAP(channel::kDirectionSet);
+    const channel::PrivateNetwork network = typedChange();
+    channel_.sendCommand_PrivateWLAP(channel::kDirectionSet, network);
     host_.privateNetworkChanged(network);
     host_.closeProgress();
     close();
 }
 
-channel::PrivateNetwork TFormWirelessSettingEdit::stageChange() {
+channel::PrivateNetwork TFormWirelessSettingEdit::typedChange() {
     const AuthenticationMethod* method = chosenMethod();
     const EncryptionChoice* encryption = chosenEncryption();
     channel::PrivateNetwork network;
     if (method && encryption)
         network = privateNetworkFor(EdtNewSSID.text(), *method, *encryption, EdtNewPassword.text(),
                                     host_.privateHidden());
-    channel_.edit([&network](channel::DeviceState& state) { state.privateNetwork = network; });
     hide();
     return network;
 }

@@ -70,8 +70,8 @@ class TFormWirelessSettingEdit : public kit::Form {
     const AuthenticationMethod* chosenMethod() const;
     const EncryptionChoice* chosenEncryption() const;
     void refuse(Msg entry, kit::Control& field);
-    // Writes the dialog's network into the device state and hides the dialog.
-    channel::PrivateNetwork stageChange();
+    // The network the dialog shows, to be sent; hides the dialog.
+    channel::PrivateNetwork typedChange();
 
     channel::Channel& channel_;
     WirelessSettingEditHost& host_;

@@ -48,15 +48,10 @@ void TFormWirelessSettingEditGuest::btnGuestSSIDSetClick() {
     network.wl_ssid = name;
     network.wl_enabled = host_.guestEnabled() ? 1 : 0;
     network.wl_hidden = host_.guestHidden() ? 1 : 0;
-    channel_.edit([&network](channel::DeviceState& state) { state.guestNetwork = network; });
     hide();
     host_.showApplyProgress();
-    const bool saved = channel_.sendCommand_GuestWLAP(channel::kDirectionSet);
-    if (saved) {
-        // The reply may have cleared the section: the window keeps what was sent.
-        channel_.edit([&network](channel::DeviceState& state) { state.guestNetwork = network; });
-        host_.guestNetworkChanged(network);
-    }
+    const bool saved = channel_.sendCommand_GuestWLAP(channel::kDirectionSet, network);
+    if (saved) host_.guestNetworkChanged(network);
     reportChange(host_, saved);
     close();
 }

@@ -24,6 +24,8 @@ class ApproveNoticeHost {
     // False when the shell cannot say.
     virtual bool taskbarPosition(platform::TaskbarPosition& position) = 0;
     virtual platform::ScreenRect workArea() = 0;
+    // The guest access prompt is the method chosen (the site survey window's switch).
+    virtual bool guestPromptOn() = 0;
     // After a decision: the advanced window's Guest Management page reads its lists again at
     // once when the router took it and the window was opened on that page, and at its next show
     // in any case.

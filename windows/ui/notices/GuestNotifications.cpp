@@ -130,12 +130,10 @@ bool GuestNotifications::sendDecision(TFormApproveNotice& notice, GuestDecision 
     answer.name = notice.userName();
     channel::ReadMac(notice.macText(), answer.mac);
     answer.listCode = decision;
-    p_.channel.edit([&](channel::DeviceState& state) {
-        state.notifications = {};
-        state.notifications.count = 1;
-        state.notifications.guests[0] = answer;
-    });
-    return p_.channel.sendCommand_Notification(channel::kDirectionSet);
+    channel::GuestList decisions;
+    decisions.count = 1;
+    decisions.guests[0] = answer;
+    return p_.channel.sendCommand_Notification(channel::kDirectionSet, decisions);
 }
 
 void GuestNotifications::removeRows(kit::ListView& list, const TFormApproveNotice& notice,
@@ -160,7 +158,7 @@ void GuestNotifications::noticeClosed(intptr_t handle) {
     removeRows(p_.ShowNotificationListView, closed, "FormClose - Delete ShowNotificationListView");
     removeRows(p_.NotificationListView, closed, "FormClose - Delete NotificationListView");
     --openCount_;
-    if (p_.channel.snapshot().popup_enabled == 1) {
+    if (p_.host.guestPromptOn()) {
         p_.TimerNotification.setEnabled(true);
         p_.TimerMoveApproveNotice.setEnabled(true);
     }

@@ -159,9 +159,7 @@ void TFormMesg::stopTimers() {
 
 void TFormMesg::FormClose() {
     stopTimers();
-    const bool promptOn = host_.guestPromptOn();
-    host_.setPopupEnabled(promptOn);
-    host_.setGuestNotificationTimer(promptOn);
+    host_.setGuestNotificationTimer(host_.guestPromptOn());
     host_.setSettingsWindowsEnabled(true);
 }
 

@@ -27,9 +27,8 @@ class MesgHost {
     virtual bool routerAdapterFound() = 0;
     virtual void stopConnectPathwiseTimer() = 0;
     virtual void setGuestNotificationTimer(bool running) = 0;
-    // The site survey window's guest-prompt switch, and the device state's copy of it.
+    // The site survey window's guest-prompt switch.
     virtual bool guestPromptOn() = 0;
-    virtual void setPopupEnabled(bool enabled) = 0;
     // The advanced settings window and the site survey window's guest sharing group.
     virtual void setSettingsWindowsEnabled(bool enabled) = 0;
     virtual void showUploadedFirmwareVersion() = 0;

@@ -74,6 +74,7 @@ void TFormMesg2::showButtons(bool ok, bool yesNo, bool retryClose) {
 }
 
 void TFormMesg2::FormShow() {
+    answered_ = false;
     const std::string& text = LabMsg1.caption();
     if (text == connectionFailureText(catalogue_, Msg::Mesg2_Error9) ||
         text == connectionFailureText(catalogue_, Msg::Mesg2_Error10)) {
@@ -92,6 +93,10 @@ void TFormMesg2::FormShow() {
 
 void TFormMesg2::FormClose() {
     setCaption(catalogue_.text(Msg::FormMesg_Caption));
+    // Closed with its close box or Escape: as good as No, so the hide box shows what was sent.
+    if (!answered_ && shows(Msg::Mesg2_Error22) && !host_.privateSsidEditOpen())
+        host_.restoreHideSsidChoice();
+    answered_ = true;
 }
 
 void TFormMesg2::closeMainWindows(const std::string& logLine) {
@@ -133,6 +138,7 @@ void TFormMesg2::rememberDoNotShow() {
 }
 
 void TFormMesg2::btnYesClick() {
+    answered_ = true;
     hide();
     if (shows(Msg::Mesg2_Error12)) {
         kit::beginBusy();
@@ -165,6 +171,7 @@ void TFormMesg2::btnYesClick() {
 }
 
 void TFormMesg2::btnNoClick() {
+    answered_ = true;
     hide();
     if (shows(Msg::Mesg2_Error22)) {
         if (!host_.privateSsidEditOpen()) host_.restoreHideSsidChoice();

@@ -117,6 +117,7 @@ class TFormMesg2 : public kit::Form {
     Mesg2Host& host_;
     TFormMesg& progress_;
     Mesg2Services services_;
+    bool answered_ = true; // Yes or No was pressed since the message was shown
 };
 
 } // namespace ui

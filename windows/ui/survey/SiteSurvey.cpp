@@ -507,7 +507,6 @@ void TFormSiteSurvey::refreshGuestSettings() {
         LabGuestSSIDValue.setHint(guest.wl_ssid);
         setGuestChoice(guest.wl_enabled != 0);
     } else {
-        channel_.edit([](channel::DeviceState& state) { state.guestNetwork.wl_enabled = 0; });
         LabGuestSSIDValue.setCaption("");
         LabGuestSSIDValue.setHint("");
         setGuestChoice(false);
@@ -565,16 +564,13 @@ void TFormSiteSurvey::RBGuestSSIDClick() {
     bool saved = false;
     if (guestSsidKnown()) {
         guestFlag_ = enable ? 1 : 0;
-        channel::GuestNetwork record;
-        channel_.edit([&](channel::DeviceState& state) {
-            state.guestNetwork.wl_enabled = enable ? 1 : 0;
-            state.guestNetwork.wl_hidden = guestHidden_;
-            record = state.guestNetwork;
-        });
+        // The name as the router reported it, with the choice made here.
+        channel::GuestNetwork record = channel_.snapshot().guestNetwork;
+        record.wl_enabled = enable ? 1 : 0;
+        record.wl_hidden = guestHidden_;
         host_.saveGuestRecord(record);
-        saved = channel_.sendCommand_GuestWLAP(channel::kDirectionSet);
+        saved = channel_.sendCommand_GuestWLAP(channel::kDirectionSet, record);
         if (saved) {
-            channel_.edit([&](channel::DeviceState& state) { state.guestNetwork = record; });
             LabGuestSSIDValue.setCaption(shownSsid(record.wl_ssid));
             LabGuestSSIDValue.setHint(record.wl_ssid);
             guestLoading_ = true;

@@ -98,8 +98,7 @@ void TFormSiteSurvey::connectWithKey(const channel::NetworkKey& request) {
 
 void TFormSiteSurvey::sendConnect(const channel::NetworkKey& request, bool modalRefusal,
                                   bool closeMessages) {
-    channel_.edit([&](channel::DeviceState& state) { state.connectTarget = request; });
-    if (!channel_.sendCommand_WLConnect()) {
+    if (!channel_.sendCommand_WLConnect(request)) {
         host_.closeConnecting();
         if (closeMessages) host_.closeMessages();
         host_.showCouldNotConnect(request.ssid, modalRefusal);
@@ -117,8 +116,7 @@ void TFormSiteSurvey::sendConnect(const channel::NetworkKey& request, bool modal
 
 void TFormSiteSurvey::disconnectFrom(const std::string& ssid) {
     disconnectRequested_ = true;
-    channel_.edit([&](channel::DeviceState& state) { state.ssidToLeave = ssid; });
-    if (!channel_.sendCommand_Disconnect()) {
+    if (!channel_.sendCommand_Disconnect(ssid)) {
         host_.showMessage(Msg::Mesg2_Fail1, kMessageError, false);
         return;
     }

@@ -18,7 +18,6 @@ class FakeNoticeHost : public ui::MesgHost, public ui::Mesg2Host, public ui::Mes
     void stopConnectPathwiseTimer() override { calls.push_back("stopConnectPathwiseTimer"); }
     void setGuestNotificationTimer(bool running) override { notificationTimer = running; }
     bool guestPromptOn() override { return promptOn; }
-    void setPopupEnabled(bool enabled) override { popupEnabled = enabled; }
     void setSettingsWindowsEnabled(bool enabled) override { settingsEnabled = enabled; }
     void showUploadedFirmwareVersion() override { calls.push_back("showFirmwareVersion"); }
     void closeAdvancedWindow() override { calls.push_back("closeAdvancedWindow"); }
@@ -42,7 +41,6 @@ class FakeNoticeHost : public ui::MesgHost, public ui::Mesg2Host, public ui::Mes
     bool adapterFound = false;
     bool promptOn = false;
     bool ssidEditOpen = false;
-    bool popupEnabled = false;
     bool notificationTimer = false;
     bool settingsEnabled = true;
     int busyDuringDhcpSwitch = 0;

@@ -24,11 +24,13 @@ class FakeApproveNoticeHost : public ui::ApproveNoticeHost {
         return true;
     }
     platform::ScreenRect workArea() override { return {0, 0, 1024, 738}; }
+    bool guestPromptOn() override { return promptOn; }
     void guestDecisionMade(bool) override { ++staleMarks; }
 
     std::vector<std::string> lines;
     bool closingFlag = false;
     bool surveyOpen = false;
+    bool promptOn = true;
     platform::TaskbarPosition taskbar{TaskbarEdge::Bottom, {0, 738, 1024, 768}};
     int staleMarks = 0;
 };
@@ -43,10 +45,6 @@ const char* const kGetUrl = "http://router.test/utilityRequest.cgi?action_mode=g
 
 class GuestNotificationsTest : public ChannelTest {
   protected:
-    GuestNotificationsTest() {
-        channel.edit([](channel::DeviceState& s) { s.popup_enabled = 1; });
-    }
-
     // One poll whose reply reports `body`, and the pop-ups it opens.
     void poll(const std::string& body) {
         http.queueOk(body);
@@ -148,7 +146,7 @@ TEST_F(GuestNotificationsTest, PollingResumesAfterADecisionOnlyWhileThePromptIsO
     EXPECT_TRUE(TimerNotification.enabled());
     EXPECT_TRUE(TimerMoveApproveNotice.enabled());
 
-    channel.edit([](channel::DeviceState& s) { s.popup_enabled = 0; });
+    host.promptOn = false;
     http.queueOk("");
     guests.openNotices()[0]->btnIgnore.click();
     EXPECT_FALSE(TimerNotification.enabled());

@@ -227,8 +227,7 @@ TEST_F(NoticeDialogsTest, EscapeDuringAResetClosesTheNoticeAndStopsItsTimer) {
     mesg.keyDown(escape);
     EXPECT_FALSE(mesg.visible());
     EXPECT_FALSE(mesg.TimerProgress.enabled());
-    // Closing hands the guest prompt switch back to the device state and the poll timer.
-    EXPECT_TRUE(host.popupEnabled);
+    // Closing hands the guest prompt switch back to the poll timer.
     EXPECT_TRUE(host.notificationTimer);
     EXPECT_TRUE(host.settingsEnabled);
 }

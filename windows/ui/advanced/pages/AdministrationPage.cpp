@@ -180,13 +180,12 @@ void AdministrationPage::RBModeBridgeClick() {
     host_.log("RBModeBridgeClick");
     host_.showApplyProgress();
     const bool bridge = RBModeBridge.checked();
-    channel_.edit([bridge](channel::DeviceState& state) { state.operationMode = bridge ? 1 : 0; });
     showModeText(bridge);
     if (onModeChosen) onModeChosen(bridge);
     modePolls_ = 0;
     TimerOperationMode.setEnabled(true);
     // The router restarts its network to apply it; only the polls below can confirm it.
-    channel_.sendCommand_OeprationMode(channel::kDirectionSet);
+    channel_.sendCommand_OeprationMode(channel::kDirectionSet, bridge ? 1 : 0);
 }
 
 void AdministrationPage::TimerOperationModeTimer() {

@@ -79,9 +79,8 @@ void GuestAccessPage::RBGuestPromptClick() {
     host_.log("RBGuestPromptClick");
     host_.showApplyProgress();
     const bool prompt = RBGuestPrompt.checked();
-    channel_.edit([prompt](channel::DeviceState& state) { state.popup_enabled = prompt ? 1 : 0; });
     host_.setNotificationTimer(prompt);
-    const bool saved = channel_.sendCommand_GuestApproval(channel::kDirectionSet);
+    const bool saved = channel_.sendCommand_GuestApproval(channel::kDirectionSet, prompt);
     // Closing the notice sets the notification timer from the survey window's switch, so the
     // switch takes the new method first.
     btnEditAccessCode.setEnabled(!prompt);

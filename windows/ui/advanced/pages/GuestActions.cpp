@@ -34,20 +34,17 @@ std::optional<channel::MacAddress> parseMac(const std::string& text) {
 bool GuestActions::sendBatch(const std::vector<std::string>& macs, size_t first,
                              GuestAction action) {
     const size_t end = std::min(first + kBatchSize, macs.size());
-    channel_.edit([&](channel::DeviceState& state) {
-        channel::GuestList& list = state.guestManagement;
-        list = {};
-        for (size_t row = first; row < end; ++row) {
-            const auto mac = parseMac(macs[row]);
-            if (!mac) continue;
-            channel::Guest& guest = list.guests[list.count++];
-            guest.mac = *mac;
-            guest.listCode = static_cast<uint8_t>(action);
-        }
-    });
+    channel::GuestList list;
+    for (size_t row = first; row < end; ++row) {
+        const auto mac = parseMac(macs[row]);
+        if (!mac) continue;
+        channel::Guest& guest = list.guests[list.count++];
+        guest.mac = *mac;
+        guest.listCode = static_cast<uint8_t>(action);
+    }
     log_("AccessRightClick");
     host_.showApplyProgress();
-    return channel_.sendCommand_AccessRight(channel::kDirectionSet);
+    return channel_.sendCommand_AccessRight(channel::kDirectionSet, list);
 }
 
 GuestActionOutcome GuestActions::AccessRightClick(const std::vector<std::string>& tickedMacs,

@@ -135,7 +135,7 @@ void MacClonePage::refuse(Msg entry) {
     EdtMacAddress.setSelection(0, 0);
 }
 
-void MacClonePage::stageComputerAddresses() {
+channel::MacClone MacClonePage::computerAddresses() const {
     const std::vector<std::string> macs = adapters_.adapterMacs();
     const int router = adapters_.routerAdapterIndex();
     std::vector<channel::MacAddress> taken;
@@ -144,30 +144,25 @@ void MacClonePage::stageComputerAddresses() {
         const std::optional<channel::MacAddress> mac = parseMac(macs[static_cast<size_t>(i)]);
         if (i != router && mac) taken.push_back(*mac);
     }
-    channel_.edit([&](channel::DeviceState& state) {
-        state.macClone.automac_enabled = 1;
-        // Only addresses of this computer: none left from an earlier manual address.
-        state.macClone.macs = {};
-        for (size_t i = 0; i < taken.size() && i < channel::kMacSlots; ++i)
-            state.macClone.macs[i] = taken[i];
-    });
+    channel::MacClone clone;
+    clone.automac_enabled = 1;
+    for (size_t i = 0; i < taken.size() && i < channel::kMacSlots; ++i)
+        clone.macs[i] = taken[i];
+    return clone;
 }
 
 void MacClonePage::btnMacCloneClick() {
+    channel::MacClone clone;
     if (RBMacManu.checked()) {
         const std::string typed = EdtMacAddress.text();
         if (const std::optional<Msg> refusal = macRefusal(typed)) return refuse(*refusal);
-        const channel::MacAddress mac = *parseMac(typed);
-        channel_.edit([&](channel::DeviceState& state) {
-            state.macClone.automac_enabled = 0;
-            state.macClone.macs[0] = mac;
-        });
+        clone.macs[0] = *parseMac(typed);
     } else {
-        stageComputerAddresses();
+        clone = computerAddresses();
     }
     host_.log("MACCloneClick");
     host_.showApplyProgress();
-    const bool saved = channel_.sendCommand_MACClone(channel::kDirectionSet);
+    const bool saved = channel_.sendCommand_MACClone(channel::kDirectionSet, clone);
     host_.closeProgress();
     host_.showMessage(saved ? Msg::Mesg2_Success2 : Msg::Mesg2_Fail2,
                       saved ? kMessageInformation : kMessageError);

@@ -60,7 +60,7 @@ class MacClonePage {
   private:
     void refuse(Msg entry);
     // Automatic cloning: this computer's addresses, the router's own adapter left out.
-    void stageComputerAddresses();
+    channel::MacClone computerAddresses() const;
 
     kit::TabSheet& sheet_;
     channel::Channel& channel_;

@@ -82,12 +82,14 @@ void WanPage::refreshFromRouter() {
     kit::post([this, read, wan] {
         fill(read, wan);
         ready_ = true;
+        routerValuesShown_ = read;
         RBWANAutomaticClick();
     });
 }
 
 void WanPage::windowClosed() {
     ready_ = false;
+    routerValuesShown_ = false;
 }
 
 void WanPage::fill(bool read, const channel::WanSettings& wan) {
@@ -183,8 +185,11 @@ bool WanPage::settingsToSend(channel::WanSettings& wan) {
 }
 
 void WanPage::btnWANApplyClick() {
+    // Until the router's settings are on the page, what it shows is not what the user chose.
+    if (!routerValuesShown_) return host_.showMessage(Msg::Mesg2_Error9, kMessageError);
     pppoe_.rewriteAddressFields();
-    channel::WanSettings wan = channel_.snapshot().wan;
+    // Only what the page and its dialog show: nothing of the router's record travels along.
+    channel::WanSettings wan;
     if (!settingsToSend(wan)) return;
     wan.wan_dnsenable_x = RBDNSAutoNo.checked() ? 0 : 1;
     pppoe_.writeOptions(wan);
@@ -193,8 +198,7 @@ void WanPage::btnWANApplyClick() {
     wan.wan_pppoe_passwd =
         RBShowPassword.checked() ? EdtPPPoEPassword.text() : PasswordEdtPPPoEPassword.text();
     host_.showApplyProgress();
-    channel_.edit([&wan](channel::DeviceState& state) { state.wan = wan; });
-    reportChange(host_, channel_.sendCommand_WANInfo(channel::kDirectionSet));
+    reportChange(host_, channel_.sendCommand_WANInfo(channel::kDirectionSet, wan));
 }
 
 } // namespace ui

@@ -82,6 +82,7 @@ class WanPage {
     WanPageHost& host_;
     TFormPPPoEAdvancedSettings& pppoe_;
     bool ready_ = false;
+    bool routerValuesShown_ = false; // the last read succeeded and filled the page
 };
 
 } // namespace ui

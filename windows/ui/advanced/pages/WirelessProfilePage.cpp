@@ -225,6 +225,8 @@ void WirelessProfilePage::btnMovedownClick() {
 }
 
 void WirelessProfilePage::btnApplyClick() {
+    // A list that was never read would replace the router's profiles with what it lacks.
+    if (!profilesKnown_) return host_.showMessage(Msg::Mesg2_Error9, kMessageError);
     kit::beginBusy();
     host_.setNotificationTimer(false);
     host_.setSurveyStateTimer(false);
@@ -250,8 +252,7 @@ void WirelessProfilePage::btnApplyClick() {
     list.valid = true;
     for (size_t i = 0; i < list.count; ++i)
         list.profiles[i] = profileOfRow(ListViewWirelessProfile.item(static_cast<int>(i)));
-    channel_.edit([&list](channel::DeviceState& state) { state.connectionProfiles = list; });
-    const bool saved = channel_.sendCommand_ConProfile(channel::kDirectionSet);
+    const bool saved = channel_.sendCommand_ConProfile(channel::kDirectionSet, list);
     kit::endBusy();
     restartTimers();
     reportChange(host_, saved);

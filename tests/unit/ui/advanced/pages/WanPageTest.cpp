@@ -1,6 +1,7 @@
 #include "ui/advanced/pages/WanPage.h"
 #include "ChannelFixture.h"
 #include "advanced/FakeSettingsChangeHost.h"
+#include "kit/EventLoop.h"
 #include "ui/notices/Mesg2.h"
 
 #include <algorithm>
@@ -193,8 +194,43 @@ TEST_F(WanPageTest, EachPasswordFieldHandsItsTextToTheOtherWhenItLosesTheFocus) 
     EXPECT_EQ(page.PasswordEdtPPPoEPassword.text(), "typed plain");
 }
 
-TEST_F(WanPageTest, ApplyWithAutomaticIpAndDnsSendsWithoutLookingAtAnyAddress) {
+// The router is on PPPoE and its reply takes 12 s. Until it lands the page shows nothing of the
+// router's: Apply refuses and sends nothing. A change made while a later read runs carries what
+// the page shows, never the values that read brings.
+TEST_F(WanPageTest, ApplyBeforeTheReadLandsIsRefusedAndARunningReadNeverRewritesTheChange) {
+    http.setLatency(12000, kit::sleepMs);
+    http.queueOk(wanReply("pppoe", 1, 1, "olduser"));
+    kit::startThread([this] { page.refreshFromRouter(); });
+    time.advance(100);
+    page.btnWANApply.click();
+    EXPECT_EQ(host_.messages, std::vector<std::string>{"Mesg2_Error9"});
+    kit::waitForWorkers();
+    time.advance(1);
+    EXPECT_EQ(requestCount(), 1u); // the read only
+    ASSERT_TRUE(page.RBWANPPPoE.checked());
+
+    // The user picks Automatic IP and applies while another read of the PPPoE settings runs.
+    http.queueOk(wanReply("pppoe", 1, 1, "olduser"));
+    http.queueOk("");
+    page.RBWANAutomatic.setChecked(true);
+    kit::startThread([this] { channel.sendCommand_WANInfo(channel::kDirectionGet); });
+    time.advance(100);
+    page.btnWANApply.click();
+    kit::waitForWorkers();
+    EXPECT_EQ(lastBody(), kSetWan + "&wan_proto=dhcp&wan_dnsenable_x=1&wan_unit=0");
+    EXPECT_EQ(host_.messages, (std::vector<std::string>{"Mesg2_Error9", "Mesg2_Success1"}));
+}
+
+TEST_F(WanPageTest, AfterAFailedReadApplyRefusesAndSendsNothing) {
     refreshFails();
+    const size_t before = requestCount();
+    page.btnWANApply.click();
+    EXPECT_EQ(requestCount(), before);
+    EXPECT_EQ(host_.messages, std::vector<std::string>{"Mesg2_Error9"});
+}
+
+TEST_F(WanPageTest, ApplyWithAutomaticIpAndDnsSendsWithoutLookingAtAnyAddress) {
+    refresh(wanReply("dhcp", 1, 1));
     page.WANIPAddrMemo.clear();
     apply();
     EXPECT_TRUE(host_.texts.empty());
