@@ -210,14 +210,20 @@ TEST_F(WanPageTest, ApplyBeforeTheReadLandsIsRefusedAndARunningReadNeverRewrites
     ASSERT_TRUE(page.RBWANPPPoE.checked());
 
     // The user picks Automatic IP and applies while another read of the PPPoE settings runs.
-    http.queueOk(wanReply("pppoe", 1, 1, "olduser"));
-    http.queueOk("");
+    http.setHandler([](const platform::HttpRequest& request) {
+        return platform::ScriptedHttp::ok(request.body.empty() ? wanReply("pppoe", 1, 1, "olduser")
+                                                               : "");
+    });
     page.RBWANAutomatic.setChecked(true);
     kit::startThread([this] { channel.sendCommand_WANInfo(channel::kDirectionGet); });
     time.advance(100);
     page.btnWANApply.click();
     kit::waitForWorkers();
-    EXPECT_EQ(lastBody(), kSetWan + "&wan_proto=dhcp&wan_dnsenable_x=1&wan_unit=0");
+    std::vector<std::string> sets;
+    for (const platform::HttpRequest& request : http.requests())
+        if (!request.body.empty()) sets.push_back(request.body);
+    EXPECT_EQ(sets,
+              std::vector<std::string>{kSetWan + "&wan_proto=dhcp&wan_dnsenable_x=1&wan_unit=0"});
     EXPECT_EQ(host_.messages, (std::vector<std::string>{"Mesg2_Error9", "Mesg2_Success1"}));
 }
 
