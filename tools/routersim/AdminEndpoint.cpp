@@ -31,19 +31,19 @@ void withBody(const httplib::Request& req, httplib::Response& res, Change change
 void installAdminRoutes(httplib::Server& server, SimCore& core) {
     server.Get("/admin/state", [&core](const httplib::Request&, httplib::Response& res) {
         std::lock_guard<std::mutex> guard(core.lock);
-        reply(res, core.state);
+        reply(res, stateToJson(core.state));
     });
     // The body is a JSON merge patch over the current state; reset_default still restores the
     // router as it started.
     server.Post("/admin/state", [&core](const httplib::Request& req, httplib::Response& res) {
         withBody(req, res, [&](const nlohmann::json& patch) {
             std::lock_guard<std::mutex> guard(core.lock);
-            nlohmann::json merged = core.state;
+            nlohmann::json merged = stateToJson(core.state);
             merged.merge_patch(patch);
             SimState next = stateFromJson(merged);
             next.factory = core.state.factory;
             core.state = next;
-            reply(res, core.state);
+            reply(res, stateToJson(core.state));
         });
     });
     server.Get("/admin/faults", [&core](const httplib::Request&, httplib::Response& res) {

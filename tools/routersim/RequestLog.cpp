@@ -1,6 +1,8 @@
 #include "RequestLog.h"
 
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace routersim {
 namespace {
@@ -24,8 +26,11 @@ nlohmann::json bytesToJson(const std::string& bytes) {
     return text;
 }
 
+// The log holds the supervisor code, keys and live tokens: only its owner may read it.
 RequestLog::RequestLog(const std::string& filePath) {
     if (filePath.empty()) return;
+    const int created = ::open(filePath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (created >= 0) ::close(created);
     file_.open(filePath, std::ios::app | std::ios::binary);
     if (!file_) throw std::runtime_error("cannot open the log file " + filePath);
 }

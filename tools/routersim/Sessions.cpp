@@ -9,6 +9,8 @@ namespace {
 const char kTokenKey[] = "norvane_token=";
 const size_t kMaxSessions = 32;
 
+} // namespace
+
 std::string randomToken() {
     static const char digits[] = "0123456789abcdef";
     std::random_device source;
@@ -17,8 +19,6 @@ std::string randomToken() {
         token += digits[source() % 16];
     return token;
 }
-
-} // namespace
 
 std::string Sessions::open(const std::string& address, Clock::time_point now) {
     if (sessions_.size() >= kMaxSessions) sessions_.erase(sessions_.begin());

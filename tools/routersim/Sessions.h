@@ -9,6 +9,9 @@ namespace routersim {
 
 using Clock = std::chrono::steady_clock;
 
+// 32 random hex digits.
+std::string randomToken();
+
 class Sessions {
   public:
     // A new random token for a login from that address.

@@ -17,7 +17,7 @@ bool isAdminPath(const std::string& path) {
     return path.rfind("/admin/", 0) == 0;
 }
 
-// The admin endpoint has no login, so it answers this machine only, whatever the listen address.
+// The admin endpoint answers this machine only, whatever the listen address.
 bool fromLoopback(const std::string& peer) {
     return peer.rfind("127.", 0) == 0 || peer == "::1" || peer.rfind("::ffff:127.", 0) == 0;
 }
@@ -41,6 +41,9 @@ std::string refusalText(const httplib::Request& req, int status) {
     switch (status) {
     case 400:
         return "400 Bad Request: the request is malformed";
+    case 401:
+        return std::string("401 Unauthorized: the admin endpoint needs the header ") +
+               kAdminTokenHeader + " with the token routersim printed at start";
     case 403:
         return "403 Forbidden: the admin endpoint answers loopback only";
     case 413:
@@ -53,16 +56,23 @@ std::string refusalText(const httplib::Request& req, int status) {
     }
 }
 
+bool sameToken(const std::string& expected, const std::string& given) {
+    if (given.size() != expected.size()) return false;
+    unsigned char difference = 0;
+    for (size_t i = 0; i < expected.size(); ++i)
+        difference |= static_cast<unsigned char>(expected[i] ^ given[i]);
+    return difference == 0;
+}
+
 } // namespace
 
-SimServer::SimServer(SimState state, const std::string& logPath)
-    : core_(std::move(state), logPath) {
+SimServer::SimServer(SimState state, const std::string& logPath, const std::string& adminToken)
+    : core_(std::move(state), logPath), adminToken_(adminToken) {
     http_.set_payload_max_length(kMaxBody);
     http_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         // The request is not const here: the library hands its own object over.
         keepBodyRaw(const_cast<httplib::Request&>(req));
-        const int refusal =
-            isAdminPath(req.path) && !fromLoopback(req.remote_addr) ? 403 : bodyLengthRefusal(req);
+        const int refusal = isAdminPath(req.path) ? adminRefusal(req) : bodyLengthRefusal(req);
         if (refusal == 0) return httplib::Server::HandlerResponse::Unhandled;
         res.status = refusal;
         refuse(req, res);
@@ -91,6 +101,12 @@ SimServer::SimServer(SimState state, const std::string& logPath)
     installAdminRoutes(http_, core_);
     installRouterRoutes(http_, core_);
     installUnknownPathRoutes(http_, core_);
+}
+
+int SimServer::adminRefusal(const httplib::Request& req) const {
+    if (!fromLoopback(req.remote_addr)) return 403;
+    if (!sameToken(adminToken_, req.get_header_value(kAdminTokenHeader))) return 401;
+    return bodyLengthRefusal(req);
 }
 
 // After a malformed request the rest of the stream cannot be trusted: answer and close.

@@ -2,6 +2,7 @@
 
 #include "Addresses.h"
 #include "OperationMode.h"
+#include "RequestLog.h"
 
 #include <stdexcept>
 
@@ -170,13 +171,48 @@ void requireKnownKeys(const nlohmann::json& given, const nlohmann::json& taken,
     }
 }
 
+std::string bytesOfText(const std::string& utf8) {
+    std::string bytes;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            bytes += static_cast<char>(lead);
+        } else {
+            // The JSON parser hands over valid UTF-8: C2 and C3 lead U+0080 to U+00FF.
+            require(lead <= 0xC3 && i + 1 < utf8.size(),
+                    "a text holds a character above U+00FF (texts are the router's bytes)");
+            bytes += static_cast<char>(((lead & 0x1F) << 6) | (utf8[++i] & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+// Turns every text of a JSON tree into bytes (toBytes) or bytes into characters.
+void convertTexts(nlohmann::json& node, bool toBytes) {
+    if (node.is_string()) {
+        const std::string& text = node.get_ref<const std::string&>();
+        node = toBytes ? nlohmann::json(bytesOfText(text)) : bytesToJson(text);
+    } else if (node.is_structured()) {
+        for (nlohmann::json& child : node)
+            convertTexts(child, toBytes);
+    }
+}
+
 } // namespace
+
+nlohmann::json stateToJson(const SimState& state) {
+    nlohmann::json document = state;
+    convertTexts(document, false);
+    return document;
+}
 
 SimState stateFromJson(const nlohmann::json& document) {
     require(document.is_object(), "the state must be a JSON object");
     SimState state;
     try {
-        state = document.get<SimState>();
+        nlohmann::json bytes = document;
+        convertTexts(bytes, true);
+        state = bytes.get<SimState>();
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(std::string("invalid state: ") + error.what());
     }

@@ -212,6 +212,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DownloadSite, info_lines, test_i
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Counters, logins, reboots, resets, firmware_uploads)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SimState, settings, router, download, counters)
 
+// The router's texts are bytes (the utility sends them in the Windows code page); in JSON each
+// byte is one character, U+0000 to U+00FF, so every byte goes through and a "Café" sent by the
+// utility reads as "Café". A text with a character above U+00FF is refused.
+nlohmann::json stateToJson(const SimState& state);
+
 // Builds a state from JSON laid over the defaults (a key left out keeps its default); its router
 // becomes the factory state. Throws
 // std::runtime_error naming the first unknown key, wrong type or invalid value.

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     try {
-        SimServer server(loadState(line->stateFile), line->logFile);
+        const std::string adminToken = randomToken();
+        SimServer server(loadState(line->stateFile), line->logFile, adminToken);
         const int port = server.bind(line->host, line->port);
         if (port < 0) {
             std::cerr << "routersim: cannot listen on " << line->host << ":" << line->port << "\n";
@@ -63,7 +64,9 @@ int main(int argc, char** argv) {
             sigwait(&stopSignals, &signal);
             server.stop();
         }).detach();
-        std::cout << "routersim ready http://" << urlHost(line->host) << ":" << port << std::endl;
+        // The token comes first: whoever waits for the ready line finds it there already.
+        std::cout << "routersim admin token " << adminToken << "\n"
+                  << "routersim ready http://" << urlHost(line->host) << ":" << port << std::endl;
         return server.run() ? 0 : 1;
     } catch (const std::exception& failure) {
         std::cerr << "routersim: " << failure.what() << "\n";

@@ -152,7 +152,16 @@ e2e_start_routersim() { # routersim binary
         "$1" --listen "$E2E_ROUTER_IP:$E2E_ROUTER_PORT" --log "$E2E_WORK/requests.jsonl" \
         >"$E2E_WORK/routersim.out" 2>"$E2E_WORK/routersim.err" &
     E2E_ROUTERSIM_PID=$!
-    e2e_poll 10 grep -q ready "$E2E_WORK/routersim.out"
+    e2e_poll 10 grep -q ready "$E2E_WORK/routersim.out" || return 1
+    # Printed before the ready line: the admin endpoint's token for this run.
+    E2E_ROUTERSIM_TOKEN=$(sed -n 's/^routersim admin token //p' "$E2E_WORK/routersim.out")
+}
+
+# routersim's admin endpoint: from loopback inside the router's namespace, with the token.
+e2e_sim_admin() { # method path [json]
+    ip netns exec "$E2E_NS_ROUTER" curl -s --interface 127.0.0.1 -X "$1" \
+        -H "X-Routersim-Token: $E2E_ROUTERSIM_TOKEN" -H 'Content-Type: application/json' \
+        ${3:+-d "$3"} "http://$E2E_ROUTER_IP:$E2E_ROUTER_PORT$2"
 }
 
 # True when routersim recorded a request whose method and target are exactly these.

@@ -1,7 +1,7 @@
 # Guests waiting for the Internet and the utility version check, against routersim: the waiting
 # guest's approval pop-up at the corner after login, Approve answering the router, two pop-ups
 # stacked and re-stacked when one closes, and the upgrade question of a router that carries a
-# newer utility. Uses the helpers of pathwise.sh.
+# newer utility. Uses the helpers of pathwise.sh and sim_state of survey.sh.
 
 CAFE_MAC=00:1D:0F:B0:00:02
 CAFE_SENTENCE="Café tablet wants to connect to the Internet."
@@ -11,13 +11,6 @@ CAFE_WAITING='[{"name":"Anna phone","mac":"00:1D:0F:B0:00:01","code":1,"waiting"
  {"name":"Blocked laptop","mac":"00:1D:0F:B0:00:03","code":2,"waiting":false}]'
 TWO_WAITING='[{"name":"Laptop","mac":"00:1D:0F:B0:00:04","code":0,"waiting":true},
  {"name":"Phone","mac":"00:1D:0F:B0:00:05","code":0,"waiting":true}]'
-
-# A JSON merge patch over routersim's state, through its admin endpoint (loopback only).
-sim_state() { # json
-    ip netns exec "$E2E_NS_ROUTER" curl -sf --interface 127.0.0.1 -X POST \
-        -H 'Content-Type: application/json' -d "$1" \
-        "http://$E2E_ROUTER_IP:$E2E_ROUTER_PORT/admin/state" >/dev/null
-}
 
 # The approval pop-ups on screen, one "left,top" a line, ordered by top.
 popup_places() {

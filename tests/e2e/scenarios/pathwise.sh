@@ -126,11 +126,7 @@ unplugging_noticed() {
 }
 
 # A fault rule for routersim's next answers, through its admin endpoint (loopback only).
-sim_fault() { # json
-    ip netns exec "$E2E_NS_ROUTER" curl -s --interface 127.0.0.1 -X POST \
-        -H 'Content-Type: application/json' -d "$1" \
-        "http://$E2E_ROUTER_IP:$E2E_ROUTER_PORT/admin/fault" >/dev/null
-}
+sim_fault() { e2e_sim_admin POST /admin/fault "$1" >/dev/null; } # json
 
 logins() { grep -cF '"target":"/utilitylogin.cgi' "$E2E_WORK/requests.jsonl"; }
 running() { kill -0 "$E2E_APP_PID" 2>/dev/null; }

@@ -2,12 +2,8 @@
 # the simulator's networks, follows the router's uplink, and the user interface keeps answering
 # while the router is slow. Uses the program's state helpers of pathwise.sh.
 
-sim_admin() { # method path [json]
-    ip netns exec "$E2E_NS_ROUTER" curl -s --interface 127.0.0.1 -X "$1" \
-        -H 'Content-Type: application/json' ${3:+-d "$3"} \
-        "http://$E2E_ROUTER_IP:$E2E_ROUTER_PORT$2"
-}
-sim_state() { sim_admin POST /admin/state "$1" >/dev/null; } # a JSON merge patch
+# A JSON merge patch over routersim's state.
+sim_state() { e2e_sim_admin POST /admin/state "$1" >/dev/null; }
 
 survey_rows() { drv rows TFormSiteSurvey WirelessListView | tr -d '\r'; }
 survey_listed() { [ -n "$(survey_rows)" ]; }
@@ -18,7 +14,7 @@ need_survey() {
 
 # The simulator's networks that the list shows (802.1X kinds never), names cut to 32.
 listable_networks() {
-    sim_admin GET /admin/state |
+    e2e_sim_admin GET /admin/state |
         jq -r '.router.networks[] | select([.auth] | inside([5,7,8,9]) | not) | .ssid' | cut -c1-32
 }
 
@@ -78,7 +74,7 @@ survey_ui_answers_while_the_router_is_slow() {
     drv click TFormSiteSurvey btnSiteSurvey || return 1
     local figure
     figure=$(drv stall TFormSiteSurvey 20000 | tr -d '\r')
-    sim_admin DELETE /admin/faults >/dev/null
+    e2e_sim_admin DELETE /admin/faults >/dev/null
     [ -n "$figure" ] || return 1
     echo "$figure" >"$E2E_WORK/ui-stall.txt"
     e2e_log "site survey UI stall while the router answers in 2.9 s: $figure"

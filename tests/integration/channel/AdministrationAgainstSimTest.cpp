@@ -55,16 +55,6 @@ class AdministrationAgainstSimTest : public ::testing::Test {
         return out;
     }
 
-    nlohmann::json simState() {
-        httplib::Client client(sim.host(), sim.port());
-        return nlohmann::json::parse(client.Get("/admin/state")->body);
-    }
-
-    void setSimState(const nlohmann::json& patch) {
-        httplib::Client client(sim.host(), sim.port());
-        client.Post("/admin/state", patch.dump(), "application/json");
-    }
-
     kit::testing::VirtualTime time;
     RouterSimProcess sim;
     SimAdmin admin;
@@ -84,7 +74,7 @@ class AdministrationAgainstSimTest : public ::testing::Test {
 };
 
 TEST_F(AdministrationAgainstSimTest, AModeChangeIsConfirmedOnTheThirdPoll) {
-    setSimState({{"settings", {{"op_mode_polls", 3}}}});
+    admin.setState({{"settings", {{"op_mode_polls", 3}}}});
     page->takeOperationMode(0);
     kit::testing::click(page->RBModeBridge);
     time.advance(0);
@@ -111,7 +101,7 @@ TEST_F(AdministrationAgainstSimTest, ACheckFindsDownloadsAndUploadsTheNewerFirmw
     EXPECT_TRUE(host.called("firmware progress 1800"));
     EXPECT_FALSE(host.called("upload failed"));
     EXPECT_EQ(windowCloses, 1);
-    const nlohmann::json state = simState();
+    const nlohmann::json state = admin.state();
     EXPECT_EQ(state["counters"]["firmware_uploads"], 1);
     EXPECT_EQ(state["router"]["versions"]["firmver"], "3.0.1.0");
     EXPECT_EQ(page->imageVersion(), "3.0.1.0");

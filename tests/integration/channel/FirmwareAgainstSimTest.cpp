@@ -87,8 +87,7 @@ TEST_F(FirmwareAgainstSimTest, EmptyAnswersCountAsFailedAttemptsAndTheCheckEnds)
 }
 
 TEST_F(FirmwareAgainstSimTest, SlowAcceptShowsInTheProgressAndTheUploadArrivesWhole) {
-    httplib::Client(sim.host(), sim.port())
-        .Post("/admin/state", R"({"settings": {"upload_accept_delay_ms": 5}})", "application/json");
+    admin.setState({{"settings", {{"upload_accept_delay_ms", 5}}}});
     std::string image = "RTLK" + std::string(32, 'x') + "QX-410ZKP" + std::string(11, 'y');
     image += std::string({3, 0, 2, 0});
     image.resize(2 << 20, 'z');

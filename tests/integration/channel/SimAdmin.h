@@ -8,13 +8,17 @@
 
 class SimAdmin {
   public:
-    explicit SimAdmin(const RouterSimProcess& sim) : client_(sim.host(), sim.port()) {}
+    explicit SimAdmin(const RouterSimProcess& sim) : client_(sim.host(), sim.port()) {
+        client_.set_default_headers({{kAdminTokenHeader, sim.adminToken()}});
+    }
 
     void fault(const nlohmann::json& rule) { post("/admin/fault", rule); }
     nlohmann::json state() {
         const auto result = client_.Get("/admin/state");
         return result ? nlohmann::json::parse(result->body) : nlohmann::json::object();
     }
+    // A JSON merge patch over the simulator's state.
+    void setState(const nlohmann::json& patch) { post("/admin/state", patch); }
     void advanceClock(int seconds) { post("/admin/clock", {{"advance_seconds", seconds}}); }
     nlohmann::json requests() {
         const auto result = client_.Get("/admin/requests");

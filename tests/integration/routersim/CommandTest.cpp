@@ -393,6 +393,23 @@ TEST_F(CommandTest, ResetBringsBackTheStartStateAndRebootKeepsSettings) {
 
 namespace {
 
+// The router keeps the bytes the utility sent (its code page); the state shows each byte as one
+// character, U+0000 to U+00FF, both ways, so a name like "Café" never breaks the state.
+TEST_F(CommandTest, StateTextsAreTheRoutersBytesOneCharacterEach) {
+    client.command("action_mode=set_private&wl_ssid=Caf%E9%20%80&wl_hidden=0&wl_auth=2"
+                   "&wl_encrypt=4&wl_key=12345678&wl_keyIndex=0");
+    EXPECT_EQ(client.admin("GET", "/state")["router"]["private_network"]["wl_ssid"],
+              "Caf\u00e9 \u0080");
+
+    setState({{"router", {{"guest_network", {{"wl_ssid", "\u00c7a va"}}}}}});
+    EXPECT_EQ(client.command("action_mode=get_guest").substr(0, 16), "wl_ssid=\xc7"
+                                                                     "a%20va\n");
+    const nlohmann::json refused =
+        client.admin("POST", "/state", {{"router", {{"guest_network", {{"wl_ssid", "\u6771"}}}}}});
+    EXPECT_EQ(refused["status"], 400);
+    EXPECT_NE(refused["error"].get<std::string>().find("above U+00FF"), std::string::npos);
+}
+
 TEST(StateSettingTest, InvalidStatesAreRefusedWholeAndTheOldStateStays) {
     RouterSimProcess sim;
     SimClient client(sim);

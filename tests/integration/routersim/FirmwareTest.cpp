@@ -162,7 +162,7 @@ TEST_F(FirmwareTest, DownloadServerCanRedirectOrAnswerWithoutContent) {
          {nlohmann::json{{"kind", "redirect"}, {"status", 200}, {"location", "/x"}},
           nlohmann::json{{"kind", "redirect"}},
           nlohmann::json{{"kind", "redirect"}, {"location", "/x\r\nSet-Cookie: a=b"}}}) {
-        const auto refused = client.post("/admin/fault", bad.dump(), {});
+        const auto refused = client.post("/admin/fault", bad.dump(), client.adminHeaders());
         ASSERT_TRUE(refused);
         EXPECT_EQ(refused->status, 400) << bad.dump();
     }
@@ -183,8 +183,8 @@ TEST_F(FirmwareTest, SlowAcceptTakesTheUploadInPausedPieces) {
     EXPECT_EQ(logBytes(log[0]["body"]), body);
     EXPECT_EQ(firmver(), "3.0.3.0");
 
-    const auto refused =
-        client.post("/admin/state", R"({"settings": {"upload_accept_delay_ms": -1}})", {});
+    const auto refused = client.post(
+        "/admin/state", R"({"settings": {"upload_accept_delay_ms": -1}})", client.adminHeaders());
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 400);
 }

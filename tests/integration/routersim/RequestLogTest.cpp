@@ -4,8 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
+
+// The log holds the supervisor code, keys and live tokens.
+TEST(RequestLogTest, TheLogFileIsTheOwnersOnly) {
+    const std::string logFile = ::testing::TempDir() + "routersim_private.log";
+    std::remove(logFile.c_str());
+    RouterSimProcess sim({"", logFile, {}});
+    struct stat info;
+    ASSERT_EQ(stat(logFile.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
 
 std::string headerValue(const nlohmann::json& logged, const std::string& name) {
     for (const auto& header : logged["headers"])

@@ -98,9 +98,34 @@ TEST(RobustnessTest, TheAdminEndpointAnswersLoopbackOnly) {
     ASSERT_TRUE(login);
     EXPECT_EQ(login->body.find("login=ok"), 0u);
     httplib::Client fromLoopback("127.0.0.1", sim.port());
-    const auto state = fromLoopback.Get("/admin/state");
+    const auto state = fromLoopback.Get("/admin/state", {{kAdminTokenHeader, sim.adminToken()}});
     ASSERT_TRUE(state);
     EXPECT_EQ(state->status, 200);
+}
+
+// What a web page in a local browser can send (no header of its own, any body type) does not
+// reach the admin endpoint: it needs the token routersim printed at start.
+TEST(RobustnessTest, TheAdminEndpointNeedsTheTokenPrintedAtStart) {
+    RouterSimProcess sim;
+    ASSERT_EQ(sim.adminToken().size(), 32u);
+    EXPECT_NE(RouterSimProcess().adminToken(), sim.adminToken()) << "a token per run";
+    httplib::Client page("127.0.0.1", sim.port());
+    const std::string patch = R"({"settings": {"supervisor_code": "00000000"}})";
+    const httplib::Headers wrong[] = {{},
+                                      {{kAdminTokenHeader, ""}},
+                                      {{kAdminTokenHeader, std::string(32, '0')}},
+                                      {{kAdminTokenHeader, sim.adminToken() + "0"}}};
+    for (const httplib::Headers& headers : wrong) {
+        const auto posted = page.Post("/admin/state", headers, patch, "text/plain");
+        ASSERT_TRUE(posted);
+        EXPECT_EQ(posted->status, 401);
+        const auto read = page.Get("/admin/state", headers);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->status, 401);
+        EXPECT_EQ(read->body.find("supervisor_code"), std::string::npos);
+    }
+    SimClient client(sim);
+    EXPECT_EQ(client.admin("GET", "/state")["settings"]["supervisor_code"], "12345678");
 }
 
 TEST(RobustnessTest, RandomGarbageNeverBringsItDown) {

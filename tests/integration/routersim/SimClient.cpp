@@ -74,6 +74,7 @@ httplib::Result SimClient::settings(const std::string& body) const {
 nlohmann::json SimClient::admin(const std::string& method, const std::string& path,
                                 const nlohmann::json& body) const {
     httplib::Client client(host_, port_);
+    client.set_default_headers(adminHeaders());
     const std::string target = "/admin" + path;
     httplib::Result result = method == "GET" ? client.Get(target.c_str())
                              : method == "DELETE"

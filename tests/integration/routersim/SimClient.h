@@ -15,7 +15,8 @@ extern const char kOtherCodeBase64[];
 
 class SimClient {
   public:
-    explicit SimClient(const RouterSimProcess& sim) : host_(sim.host()), port_(sim.port()) {}
+    explicit SimClient(const RouterSimProcess& sim)
+        : host_(sim.host()), port_(sim.port()), adminToken_(sim.adminToken()) {}
 
     httplib::Result post(const std::string& target, const std::string& body,
                          const httplib::Headers& headers = {}, int readTimeoutMs = 5000) const;
@@ -30,6 +31,8 @@ class SimClient {
 
     nlohmann::json admin(const std::string& method, const std::string& path,
                          const nlohmann::json& body = nullptr) const;
+    // The header an admin request needs.
+    httplib::Headers adminHeaders() const { return {{kAdminTokenHeader, adminToken_}}; }
 
     const std::string& cookie() const { return cookie_; }
     void setCookie(const std::string& cookie) { cookie_ = cookie; }
@@ -37,6 +40,7 @@ class SimClient {
   private:
     std::string host_;
     int port_;
+    std::string adminToken_;
     std::string cookie_;
 };
 

@@ -18,6 +18,7 @@ namespace {
 
 const int kReadyTimeoutMs = 10000;
 const int kStopGraceMs = 2000;
+const char kTokenPrefix[] = "routersim admin token ";
 const char kReadyPrefix[] = "routersim ready ";
 
 std::vector<std::string>
@@ -70,6 +71,10 @@ RouterSimProcess::RouterSimProcess(const Options& options) {
         throw std::runtime_error(std::string("cannot start routersim: ") + std::strerror(spawned));
     }
     try {
+        const std::string tokenLine = readReadyLine();
+        if (tokenLine.rfind(kTokenPrefix, 0) != 0)
+            throw std::runtime_error("unexpected routersim output: " + tokenLine);
+        adminToken_ = tokenLine.substr(sizeof kTokenPrefix - 1);
         const std::string line = readReadyLine();
         if (line.rfind(kReadyPrefix, 0) != 0)
             throw std::runtime_error("unexpected routersim output: " + line);

@@ -4,10 +4,14 @@
 //   RouterSimProcess sim;                       // default router
 //   RouterSimProcess sim({stateFile, logFile}); // with a state file and a request log file
 //   client(sim.host(), sim.port()) ... sim.baseUrl() ... sim.adminUrl() + "/state"
+//   admin requests carry {kAdminTokenHeader, sim.adminToken()}
 #include <string>
 #include <sys/types.h>
 #include <utility>
 #include <vector>
+
+// The header that carries the admin token routersim prints at start.
+inline constexpr char kAdminTokenHeader[] = "X-Routersim-Token";
 
 class RouterSimProcess {
   public:
@@ -32,6 +36,7 @@ class RouterSimProcess {
     const std::string& baseUrl() const { return baseUrl_; }
     // baseUrl() + "/admin": state, faults, request log and clock.
     std::string adminUrl() const { return baseUrl_ + "/admin"; }
+    const std::string& adminToken() const { return adminToken_; }
     pid_t pid() const { return pid_; }
 
   private:
@@ -43,4 +48,5 @@ class RouterSimProcess {
     std::string host_;
     int port_ = 0;
     std::string baseUrl_;
+    std::string adminToken_;
 };
