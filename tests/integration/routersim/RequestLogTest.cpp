@@ -12,7 +12,7 @@ namespace {
 TEST(RequestLogTest, TheLogFileIsTheOwnersOnly) {
     const std::string logFile = ::testing::TempDir() + "routersim_private.log";
     std::remove(logFile.c_str());
-    RouterSimProcess sim({"", logFile, {}});
+    RouterSimProcess sim({"", logFile, {}, ""});
     struct stat info;
     ASSERT_EQ(stat(logFile.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
