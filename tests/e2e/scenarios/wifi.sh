@@ -204,7 +204,7 @@ wifi_profiles_imported_once() {
         [[ "$sent" == *"$entry"* ]] || { e2e_log "routersim saw $sent"; return 1; }
     done
     local stored
-    stored=$(sim_admin GET /admin/state | jq -r '.router.profiles[].ssid' | tr '\n' '|')
+    stored=$(e2e_sim_admin GET /admin/state | jq -r '.router.profiles[].ssid' | tr '\n' '|')
     [ "$stored" = "$WIFI_PRIVATE_SSID|Home Net|Cafe & Co|Old WEP|" ] ||
         { e2e_log "the router's profile list reads $stored"; return 1; }
     [ "$(machine_setting AlreadySendWlProfile)" = 1 ] || { e2e_log "AlreadySendWlProfile not 1"; return 1; }
