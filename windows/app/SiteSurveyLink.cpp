@@ -34,7 +34,7 @@ void SiteSurveyLink::wireTrayIcon() {
     icon.onDblClick = [this] { open(); };
     icon.onBalloonClick = [this] {
         auto key = app_.environment.services.registry.openKey(
-            platform::RegistryHive::CurrentUser, kSettingsKeyPath, platform::RegistryAccess::Full);
+            platform::RegistryHive::CurrentUser, kSettingsKeyPath, platform::RegistryAccess::Write);
         if (key) key->writeString("ReadMinimise", "1");
     };
     app_.main->TimerSiteSurveyState.onTimer = [this] {
@@ -199,9 +199,7 @@ bool SiteSurveyLink::readSetting(platform::RegistryHive hive, const char* name,
     auto key = app_.environment.services.registry.openKey(hive, kSettingsKeyPath,
                                                           platform::RegistryAccess::Read);
     if (!key) return false;
-    std::optional<std::string> read = key->readString(name);
-    if (!read) return false;
-    value = *read;
+    value = key->readString(name).value_or(std::string());
     return true;
 }
 

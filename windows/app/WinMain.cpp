@@ -110,7 +110,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const std::vector<std::string> arguments = commandLineArguments();
     if (hostnet::isRepairCommandLine(arguments)) {
         platform::HostNetServices hostNetServices = hostNet.services();
-        return RunRepair(system.registry, hostNetServices, arguments);
+        return RunRepair(system.registry, system.systemInfo, hostNetServices, wifiServices,
+                         arguments);
     }
     Win32ThreadWindows threadWindows;
     return RunAsSingleInstance(

@@ -26,7 +26,7 @@ bool DhcpSwitch::SwitchToDhcp(const std::string& keyId, const std::string& adapt
     const std::string tcpipPath = kTcpipInterfacesKey + adapterName;
     {
         auto tcpip = registry_.openKey(platform::RegistryHive::LocalMachine, tcpipPath,
-                                       platform::RegistryAccess::Full);
+                                       platform::RegistryAccess::Write);
         if (!tcpip) {
             log_("Open Reg : HKEY_LOCAL_MACHINE\\" + tcpipPath + " Failed");
             return false;

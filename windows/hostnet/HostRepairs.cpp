@@ -12,6 +12,11 @@ bool HostRepairs::switchToDhcp(const std::string& keyId, const std::string& adap
     return repair({RepairRequest::Kind::SwitchToDhcp, keyId, adapterName, false});
 }
 
+bool HostRepairs::readProfilesAsAdministrator(const std::string& handOverFile) {
+    return carryOutElevated(
+        {RepairRequest::Kind::ReadProfiles, handOverFile, std::string(), false});
+}
+
 int HostRepairs::carryOut(const std::vector<std::string>& arguments) {
     RepairRequest request;
     if (!parseRepairArguments(arguments, request)) {
@@ -26,9 +31,15 @@ bool HostRepairs::repair(const RepairRequest& request) {
 }
 
 bool HostRepairs::carryOutHere(const RepairRequest& request) {
-    if (request.kind == RepairRequest::Kind::SetDevice)
+    switch (request.kind) {
+    case RepairRequest::Kind::SetDevice:
         return drivers_.SetDeviceEnabled(request.first, request.enable);
-    return dhcp_.SwitchToDhcp(request.first, request.second);
+    case RepairRequest::Kind::SwitchToDhcp:
+        return dhcp_.SwitchToDhcp(request.first, request.second);
+    case RepairRequest::Kind::ReadProfiles:
+        break;
+    }
+    return readProfilesHere && readProfilesHere(request.first);
 }
 
 bool HostRepairs::carryOutElevated(const RepairRequest& request) {

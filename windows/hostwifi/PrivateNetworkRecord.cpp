@@ -16,7 +16,7 @@ int readNumber(platform::RegistryKey& key, const char* name) {
 
 void PrivateNetworkRecord::record(const hostnet::HostProfile& network) {
     auto key = registry_.openKey(platform::RegistryHive::CurrentUser, kSettingsKeyPath,
-                                 platform::RegistryAccess::Full);
+                                 platform::RegistryAccess::Write);
     if (!key) return;
     key->writeString("PSSID", network.ssid);
     // A key that cannot be protected is not kept at all, rather than in clear.

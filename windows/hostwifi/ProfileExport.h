@@ -1,19 +1,20 @@
 #pragma once
 // Copies this computer's saved Wi-Fi profiles, keys included, into the router's profile list
-// (set_wlprofile), one command per interface.
+// (set_wlprofile), one command per interface. From Vista on only an administrator may read the
+// keys: an unelevated utility has an elevated instance of itself read them and hand them back
+// through a file only this user can open.
+#include "hostwifi/ComputerProfiles.h"
 #include "hostwifi/HostWifiLog.h"
 #include "hostwifi/NativeWifi.h"
-#include "hostwifi/SavedProfileReader.h"
 #include "platform/Registry.h"
 #include "platform/wifi/ProcessToken.h"
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace hostwifi {
-
-constexpr unsigned kMaxExportedProfiles = 10;
 
 struct ProfileExportParts {
     TFormNativeWiFi& nativeWifi;
@@ -23,6 +24,9 @@ struct ProfileExportParts {
     std::function<bool(const std::vector<ExportedProfile>&)> sendProfiles;
     // The advanced settings window reads its profile list again.
     std::function<void()> profilesChanged;
+    // Has an elevated instance fill the hand-over file with the profiles; false when it could
+    // not run, the user declined the elevation or the reading failed.
+    std::function<bool(const std::string& handOverFile)> readAsAdministrator;
     LogFn log;
     int osClass;
 };
@@ -36,12 +40,7 @@ class ProfileExport {
     bool exportComputerProfiles();
 
   private:
-    bool mayReadKeys();
-    // Sends the interface's kept profiles: whether the router took them; empty when nothing was
-    // sent.
-    std::optional<bool> exportInterface(platform::NativeWifi& api,
-                                        platform::NativeWifi::Handle handle,
-                                        const platform::WlanInterfaceInfo& wlanInterface);
+    std::optional<SavedProfiles> readAsAdministrator();
 
     ProfileExportParts p_;
 };

@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 
 #include <functional>
+#include <string>
 
 namespace hostwifi {
 
@@ -22,6 +23,7 @@ struct ProfileImportParts {
     std::function<void()> prepareQuestion;
     // Asks the question; true for Yes.
     std::function<bool()> ask;
+    std::function<void(const std::string&)> log;
 };
 
 // Asks when AlertSendWlProfile is "1" and a real Wi-Fi adapter is listed; then sets

@@ -59,6 +59,7 @@ std::optional<ExportedProfile> readSavedProfile(const std::string& name, const s
     ExportedProfile entry;
     bool kept = false;
     bool wep = false;
+    bool keyProtected = false;
     const std::vector<std::string> parts = pieces(xml);
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
         const std::string element = elementName(parts[i]);
@@ -78,6 +79,8 @@ std::optional<ExportedProfile> readSavedProfile(const std::string& name, const s
             log(numbered("encryption", number, value));
             entry.encrypt = routerCipherCode(value, entry.encrypt);
             wep = value == "WEP";
+        } else if (element == "protected") {
+            keyProtected = value == "true";
         } else if (element == "keyMaterial") {
             entry.key = XmlUnescape(value);
             log(numbered("Key", number, maskedKey(entry.key)));
@@ -87,6 +90,12 @@ std::optional<ExportedProfile> readSavedProfile(const std::string& name, const s
         }
     }
     if (!kept) return std::nullopt;
+    // Windows gave the key back encrypted (it does for a process without the rights to read it,
+    // and always on Vista): those bytes are no key the router could use.
+    if (keyProtected && !entry.key.empty()) {
+        log("  Profile[" + std::to_string(number) + "] not kept: its key is still protected");
+        return std::nullopt;
+    }
     if (wep) entry.encrypt = entry.key.size() == 5 || entry.key.size() == 10 ? 1 : 2;
     return entry;
 }

@@ -16,8 +16,8 @@ struct ExportedProfile {
     int keyIndex = 0;
 };
 
-// Empty for a profile that is not an infrastructure (ESS) network. Logs each element it reads
-// with the profile's number; the key only masked.
+// Empty for a profile that is not an infrastructure (ESS) network or whose key Windows gave back
+// still protected. Logs each element it reads with the profile's number; the key only masked.
 std::optional<ExportedProfile> readSavedProfile(const std::string& name, const std::string& xml,
                                                 unsigned number, const LogFn& log);
 

@@ -15,8 +15,21 @@ namespace platform {
 
 enum class RegistryHive { CurrentUser, LocalMachine };
 
-// Read where only values are read; Full where a value is written or deleted.
-enum class RegistryAccess { Read, Full };
+// Read where only values are read or subkeys listed; Write where a value is written or deleted.
+enum class RegistryAccess { Read, Write };
+
+// Access rights in the system's numbers, for the rights an open asks for and a key grants.
+constexpr uint32_t kKeyQueryValue = 0x0001;
+constexpr uint32_t kKeySetValue = 0x0002;
+constexpr uint32_t kKeyRead = 0x20019;      // query, list subkeys, notify, read the access list
+constexpr uint32_t kKeyAllAccess = 0xF003F; // also create subkeys, delete, change the access list
+constexpr uint32_t kKeyDelete = 0x10000;
+
+// What an open asks for: a write asks for query and set-value only, which the installer grants
+// the users on the utility's key under HKEY_LOCAL_MACHINE; any more is refused to them.
+constexpr uint32_t registryRights(RegistryAccess access) {
+    return access == RegistryAccess::Write ? kKeyQueryValue | kKeySetValue : kKeyRead;
+}
 
 // Settings strings hold at most 260 characters (a full path); longer values are not read.
 constexpr std::size_t kMaxRegistryStringChars = 260;
@@ -61,9 +74,9 @@ class Registry {
     // Null when the key is missing or access is refused.
     virtual std::unique_ptr<RegistryKey> openKey(RegistryHive hive, const std::string& path,
                                                  RegistryAccess access) = 0;
-    // Creates the key and any missing parents, then opens it with full access.
+    // Creates the key and any missing parents, then opens it with all rights (kKeyAllAccess).
     virtual std::unique_ptr<RegistryKey> createKey(RegistryHive hive, const std::string& path) = 0;
-    // Only a key without subkeys can be deleted.
+    // Only a key without subkeys can be deleted; it needs the delete right (kKeyDelete).
     virtual bool deleteKey(RegistryHive hive, const std::string& path) = 0;
 };
 

@@ -57,7 +57,7 @@ bool TFormMain::FormCreate() {
 
 void TFormMain::enableDeviceOnRequest() {
     auto key = services_.registry.openKey(platform::RegistryHive::CurrentUser, kSettingsKeyPath,
-                                          platform::RegistryAccess::Full);
+                                          platform::RegistryAccess::Write);
     if (!key || key->readString("EnableDevice") != std::optional<std::string>("1")) return;
     seams_.setDeviceEnabled("usb_rndisx", true);
     key->writeString("EnableDevice", "0");

@@ -9,6 +9,6 @@ std::optional<std::string> readSetting(platform::Registry& registry, platform::R
 
 bool writeSetting(platform::Registry& registry, platform::RegistryHive hive,
                   const std::string& name, const std::string& value) {
-    auto key = registry.openKey(hive, kSettingsKeyPath, platform::RegistryAccess::Full);
+    auto key = registry.openKey(hive, kSettingsKeyPath, platform::RegistryAccess::Write);
     return key && key->writeString(name, value);
 }

@@ -2,6 +2,7 @@
 // main form's first show, the private network joined on the computer's Wi-Fi adapter through
 // the links, TimerConnectPathwise taken, the handle closed at the end.
 #include "app/Pathwise.h"
+#include "app/RepairEntry.h"
 #include "app/SingleInstanceEntry.h"
 #include "hostwifi/GuidText.h"
 #include "hostwifi/NativeWifiProfile.h"
@@ -53,6 +54,13 @@ class HostWifiTest : public ::testing::Test {
         env.wifi = &services;
         Pathwise* running = nullptr;
         kit::headless().onModal = [&](kit::Form& form) {
+            if (form.className() == "TFormMesg2") {
+                // The modal question: noted and answered No.
+                auto& message = static_cast<ui::TFormMesg2&>(form);
+                questions.push_back(message.LabMsg1.caption());
+                message.btnNo.click();
+                return;
+            }
             atTheDialog(*running);
             static_cast<ui::TFormAdministration&>(form).btnCancel.click();
         };
@@ -78,6 +86,7 @@ class HostWifiTest : public ::testing::Test {
     platform::FakeWifiServices wifi;
     platform::ScriptedHttp http;
     NoHelperWindows threadWindows;
+    std::vector<std::string> questions;
 };
 
 TEST_F(HostWifiTest, JoinInstallsAndConnectsOnTheComputersWifi) {
@@ -153,6 +162,88 @@ TEST_F(HostWifiTest,
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->type, platform::RegistryType::Binary);
     EXPECT_FALSE(logged("passphrase1"));
+}
+
+// A standard user on Windows 7: the import the user asked for reads the saved keys through an
+// elevated instance of the utility, which may also be declined.
+TEST_F(HostWifiTest, AStandardUsersExportReadsTheKeysThroughTheElevatedInstance) {
+    wifi.token.isElevated = false;
+    hostNet.elevation.isNeeded = true;
+    wifi.nativeWifi.interfaces[0].profiles.push_back(
+        {"Home", hostwifi::CreateNativeWiFiProfile("Home", 32, 0, "home key 1", 8), 0});
+    platform::FakeProcessToken elevatedToken;
+    elevatedToken.isElevated = true;
+    hostNet.elevation.elevatedInstance = [&](const std::vector<std::string>& arguments) {
+        platform::HostNetServices hostNetServices = hostNet.services();
+        platform::WifiServices elevated = wifi.services();
+        platform::WifiServices asAdministrator{elevated.nativeWifi, elevated.serviceControl,
+                                               elevated.provisioning, elevatedToken,
+                                               elevated.dataProtection};
+        return uint32_t(RunRepair(fakes.registry, fakes.systemInfo, hostNetServices,
+                                  asAdministrator, arguments));
+    };
+    const auto exported = [&](platform::ElevatedOutcome outcome) {
+        hostNet.elevation.outcome = outcome;
+        http.clearRequests();
+        run([&](Pathwise& app) {
+            app.hostWifi->import.importRequested = true;
+            app.hostWifi->sendPendingProfileExport();
+        });
+        for (const platform::HttpRequest& request : http.requests()) {
+            const std::string sent = request.url + request.body;
+            if (sent.find("set_wlprofile") != std::string::npos &&
+                sent.find("home%20key%201") != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(exported(platform::ElevatedOutcome::Refused));
+    EXPECT_TRUE(logged("Repair not made: administrator rights were refused."));
+    EXPECT_TRUE(exported(platform::ElevatedOutcome::Ran));
+    ASSERT_EQ(hostNet.elevation.runs.size(), 2u);
+    EXPECT_EQ(hostNet.elevation.runs[1][1], "read-profiles");
+    EXPECT_FALSE(logged("home key 1"));
+}
+
+// The computer reaches the router over its own Wi-Fi, so Connect first warns that the link may
+// drop while the router changes channel, unless the user asked not to be told again.
+TEST_F(HostWifiTest, TheChannelWarningShowsUnlessReadDisconnectInfoIsOne) {
+    const auto machine = platform::RegistryHive::LocalMachine;
+    struct Case {
+        const char* what;
+        std::optional<std::string> value; // ReadDisconnectInfo; none: missing
+        bool keyOpens;
+        bool warned;
+    };
+    const Case cases[] = {{"fresh install, no value", std::nullopt, true, true},
+                          {"value 0", std::string("0"), true, true},
+                          {"don't show again", std::string("1"), true, false},
+                          {"key cannot be opened", std::nullopt, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::FakeRegistry& registry = fakes.registry;
+        registry.createKey(machine, kSettingsKeyPath)->deleteValue("ReadDisconnectInfo");
+        if (c.value)
+            registry.createKey(machine, kSettingsKeyPath)
+                ->writeString("ReadDisconnectInfo", *c.value);
+        registry.grantOnly(machine, kSettingsKeyPath,
+                           c.keyOpens ? platform::kUsersSettingsKeyRights : 0);
+        questions.clear();
+        std::string warning;
+        EXPECT_EQ(run([&](Pathwise& app) {
+                      warning = app.main->catalogue.text(ui::Msg::Mesg2_Error27);
+                      ui::TFormSiteSurvey& survey = app.forms->siteSurvey;
+                      kit::ListItem row{"Cafe", {"", "60", "6", "2", "4"}};
+                      row.subItems.resize(ui::kSurveyColumnCount - 1, "0");
+                      survey.WirelessListView.addItem(row);
+                      survey.WirelessListView.selectOnly(0);
+                      survey.btnConnect.click();
+                  }),
+                  0);
+        EXPECT_EQ(questions,
+                  c.warned ? std::vector<std::string>{warning} : std::vector<std::string>{});
+        registry.grantOnly(machine, kSettingsKeyPath, ~0u);
+    }
 }
 
 } // namespace

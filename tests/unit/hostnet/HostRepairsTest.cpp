@@ -11,7 +11,9 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-TEST(RepairRequest, OnlyTheTwoRepairsWithPlainNamesAreAccepted) {
+TEST(RepairRequest, OnlyTheKnownRepairsWithPlainNamesAreAccepted) {
+    const std::string handOver = "C:\\Users\\ann\\AppData\\Local\\Temp\\"
+                                 "pathwise-handover-0123456789abcdef.tmp";
     const struct {
         Args arguments;
         bool accepted;
@@ -32,6 +34,19 @@ TEST(RepairRequest, OnlyTheTwoRepairsWithPlainNamesAreAccepted) {
         {{"--repair", "switch-to-dhcp", "0007", "eth0"}, false},
         {{"--repair", "format-disk", "c", "now"}, false},
         {{"--other", "set-device", "usb_rndisx", "on"}, false},
+        {{"--repair", "read-profiles", handOver}, true},
+        {{"--repair", "read-profiles", "/tmp/pathwise-handover-0123456789abcdef.tmp"}, true},
+        // Only a hand-over file, by its full path: the elevated instance writes into it.
+        {{"--repair", "read-profiles", "pathwise-handover-0123456789abcdef.tmp"}, false},
+        {{"--repair", "read-profiles", "C:\\Windows\\win.ini"}, false},
+        {{"--repair", "read-profiles", "C:\\Temp\\..\\pathwise-handover-0123456789abcdef.tmp"},
+         false},
+        {{"--repair", "read-profiles", "\\\\server\\share\\pathwise-handover-0123456789abcdef.tmp"},
+         false},
+        {{"--repair", "read-profiles", handOver + ":stream"}, false},
+        {{"--repair", "read-profiles", "C:\\Temp\\pathwise-handover-0123456789abcdeg.tmp"}, false},
+        {{"--repair", "read-profiles", handOver, "extra"}, false},
+        {{"--repair", "read-profiles"}, false},
         {{}, false},
     };
     for (const auto& c : cases) {
@@ -109,6 +124,22 @@ TEST_F(HostRepairsTest, TheElevatedInstanceCarriesOutItsCommandLineAndTellsTheOu
     EXPECT_EQ(repairs.carryOut({"--repair", "switch-to-dhcp", "0007", kWifiGuid}), kRepairNotDone);
     EXPECT_EQ(repairs.carryOut({"--repair", "switch-to-dhcp", "..", kWifiGuid}), kRepairBadRequest);
     EXPECT_TRUE(elevation.runs.empty());
+}
+
+TEST_F(HostRepairsTest, ProfilesAreAlwaysReadByAnElevatedInstanceWhichHandsThemOver) {
+    const std::string file = "/tmp/pathwise-handover-00000000000000ff.tmp";
+    EXPECT_TRUE(repairs.readProfilesAsAdministrator(file));
+    EXPECT_EQ(elevation.runs, (std::vector<Args>{{"--repair", "read-profiles", file}}));
+
+    // The elevated side: without a reader it refuses, with one it reads into the named file.
+    EXPECT_EQ(repairs.carryOut(elevation.runs[0]), kRepairNotDone);
+    std::vector<std::string> readInto;
+    repairs.readProfilesHere = [&](const std::string& path) {
+        readInto.push_back(path);
+        return true;
+    };
+    EXPECT_EQ(repairs.carryOut(elevation.runs[0]), kRepairDone);
+    EXPECT_EQ(readInto, std::vector<std::string>{file});
 }
 
 } // namespace

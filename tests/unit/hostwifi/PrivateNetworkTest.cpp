@@ -58,7 +58,7 @@ TEST_F(PrivateNetworkTest, RecordKeepsTheKeyProtectedUnderItsName) {
     // An older install's plain key is still joined with.
     registry
         .openKey(platform::RegistryHive::CurrentUser, kSettingsKeyPath,
-                 platform::RegistryAccess::Full)
+                 platform::RegistryAccess::Write)
         ->writeString("PKEY", "plainkey");
     EXPECT_EQ(record.read()->key, "plainkey");
 
@@ -152,7 +152,8 @@ class ProfileImportTest : public ::testing::Test, public WifiRig {
                             [this] {
                                 ++asked;
                                 return answer;
-                            }});
+                            },
+                            log()});
     }
     ProfileImportState state;
     int prepared = 0;
@@ -173,6 +174,27 @@ TEST_F(ProfileImportTest, AskedOnceWhenInstalledWithARealWifiAdapter) {
     offer();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(state.alreadySent);
+}
+
+TEST_F(ProfileImportTest, AStandardUserIsAskedOnceAndARefusedKeyIsLogged) {
+    machineKey()->writeString("AlertSendWlProfile", "1");
+    registry.grantOnly(platform::RegistryHive::LocalMachine, kSettingsKeyPath,
+                       platform::kUsersSettingsKeyRights);
+    offer();
+    EXPECT_EQ(asked, 1);
+    offer();
+    EXPECT_EQ(asked, 1);
+    const auto stored = registry.storedValue(platform::RegistryHive::LocalMachine, kSettingsKeyPath,
+                                             "AlertSendWlProfile");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->data, platform::encodeRegistryString("0"));
+    EXPECT_TRUE(lines.empty());
+
+    registry.grantOnly(platform::RegistryHive::LocalMachine, kSettingsKeyPath, platform::kKeyRead);
+    offer();
+    EXPECT_EQ(logCount("Registry: AlertSendWlProfile not stored under HKEY_LOCAL_MACHINE (key "
+                       "missing or access refused)"),
+              1u);
 }
 
 TEST_F(ProfileImportTest, NotAskedWithoutAUsableAdapterOrKey) {

@@ -121,7 +121,7 @@ TEST_F(FakeRegistryTest, NamesAndPathsIgnoreCase) {
     auto key = registry.openKey(kMachine,
                                 "system\\currentcontrolset\\control\\class\\"
                                 "{4d36e972-e325-11ce-bfc1-08002be10318}\\0007\\",
-                                RegistryAccess::Full);
+                                RegistryAccess::Write);
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->readString("NETCFGINSTANCEID"), "{A}");
 
@@ -168,9 +168,27 @@ TEST_F(FakeRegistryTest, DeniedKeyCannotBeOpenedOrCreated) {
     registry.denyAccess(kMachine, kSettings);
     EXPECT_TRUE(registry.keyExists(kMachine, kSettings));
     EXPECT_EQ(settings(kMachine, RegistryAccess::Read), nullptr);
-    EXPECT_EQ(settings(kMachine, RegistryAccess::Full), nullptr);
+    EXPECT_EQ(settings(kMachine, RegistryAccess::Write), nullptr);
     EXPECT_EQ(registry.createKey(kMachine, kSettings), nullptr);
     EXPECT_FALSE(registry.deleteKey(kMachine, kSettings));
+}
+
+// A standard user on the installed key: values may be read and set, nothing more.
+TEST_F(FakeRegistryTest, AKeyGrantingQueryAndSetValueRefusesEveryOtherRight) {
+    registry.createKey(kMachine, kSettings)->writeString("Language", "German");
+    registry.grantOnly(kMachine, kSettings, kUsersSettingsKeyRights);
+    EXPECT_EQ(settings(kMachine, RegistryAccess::Read)->readString("Language"), "German");
+    auto key = settings(kMachine, RegistryAccess::Write);
+    ASSERT_NE(key, nullptr);
+    EXPECT_TRUE(key->writeString("ReadDisconnectInfo", "1"));
+    EXPECT_EQ(key->readString("ReadDisconnectInfo"), "1");
+    EXPECT_EQ(registry.createKey(kMachine, kSettings), nullptr);
+    EXPECT_FALSE(registry.deleteKey(kMachine, kSettings));
+
+    // A key that grants reading only refuses a write open.
+    registry.grantOnly(kMachine, kSettings, kKeyRead);
+    EXPECT_NE(settings(kMachine, RegistryAccess::Read), nullptr);
+    EXPECT_EQ(settings(kMachine, RegistryAccess::Write), nullptr);
 }
 
 TEST_F(FakeRegistryTest, DeleteKeyOnlyWithoutSubkeys) {
@@ -178,7 +196,7 @@ TEST_F(FakeRegistryTest, DeleteKeyOnlyWithoutSubkeys) {
     EXPECT_FALSE(registry.deleteKey(kMachine, kNetworkClass + "\\0003"));
     EXPECT_FALSE(registry.deleteKey(kMachine, kNetworkClass + "\\0004"));
 
-    auto ndi = registry.openKey(kMachine, kNetworkClass + "\\0003\\Ndi", RegistryAccess::Full);
+    auto ndi = registry.openKey(kMachine, kNetworkClass + "\\0003\\Ndi", RegistryAccess::Write);
     ASSERT_TRUE(registry.deleteKey(kMachine, kNetworkClass + "\\0003\\Ndi"));
     EXPECT_FALSE(registry.keyExists(kMachine, kNetworkClass + "\\0003\\Ndi"));
     // A handle opened before the delete no longer reaches anything.

@@ -109,7 +109,7 @@ TEST_F(FormMainTest, EnableDeviceRequestRunsOnceAndIsReset) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(none)");
         auto key = fakes.registry.openKey(platform::RegistryHive::CurrentUser, kSettingsKeyPath,
-                                          platform::RegistryAccess::Full);
+                                          platform::RegistryAccess::Write);
         key->deleteValue("EnableDevice");
         if (c.value) key->writeString("EnableDevice", c.value);
         calls.clear();

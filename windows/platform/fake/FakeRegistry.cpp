@@ -26,7 +26,7 @@ std::vector<std::string> pathComponents(const std::string& path) {
 struct Node {
     std::string name;
     bool deleted = false;
-    bool denied = false;
+    uint32_t granted = ~0u;                      // the rights this user is given on the key
     std::vector<std::shared_ptr<Node>> children; // by folded name
     std::vector<NamedRegistryValue> values;      // in the order first written
 
@@ -93,6 +93,10 @@ struct FakeRegistry::Store {
 
 namespace {
 
+bool grants(const Node& node, uint32_t rights) {
+    return (rights & ~node.granted) == 0;
+}
+
 class FakeRegistryKey : public RegistryKey {
   public:
     FakeRegistryKey(std::shared_ptr<FakeRegistry::Store> store, std::shared_ptr<Node> node,
@@ -141,7 +145,7 @@ class FakeRegistryKey : public RegistryKey {
     }
 
   private:
-    bool writable() const { return access_ == RegistryAccess::Full && !node_->deleted; }
+    bool writable() const { return access_ == RegistryAccess::Write && !node_->deleted; }
 
     std::shared_ptr<FakeRegistry::Store> store_;
     std::shared_ptr<Node> node_;
@@ -157,15 +161,15 @@ std::unique_ptr<RegistryKey> FakeRegistry::openKey(RegistryHive hive, const std:
                                                    RegistryAccess access) {
     ScopedLock hold(store_->lock);
     std::shared_ptr<Node> node = store_->find(hive, path);
-    if (!node || node->denied) return nullptr;
+    if (!node || !grants(*node, registryRights(access))) return nullptr;
     return std::make_unique<FakeRegistryKey>(store_, node, access);
 }
 
 std::unique_ptr<RegistryKey> FakeRegistry::createKey(RegistryHive hive, const std::string& path) {
     ScopedLock hold(store_->lock);
     std::shared_ptr<Node> node = store_->findOrCreate(hive, path);
-    if (node->denied) return nullptr;
-    return std::make_unique<FakeRegistryKey>(store_, node, RegistryAccess::Full);
+    if (!grants(*node, kKeyAllAccess)) return nullptr;
+    return std::make_unique<FakeRegistryKey>(store_, node, RegistryAccess::Write);
 }
 
 bool FakeRegistry::deleteKey(RegistryHive hive, const std::string& path) {
@@ -176,7 +180,7 @@ bool FakeRegistry::deleteKey(RegistryHive hive, const std::string& path) {
     parts.pop_back();
     std::shared_ptr<Node> parent = store_->find(hive, parts);
     std::shared_ptr<Node> node = parent ? parent->child(leaf) : nullptr;
-    if (!node || node->denied || !node->children.empty()) return false;
+    if (!node || !grants(*node, kKeyDelete) || !node->children.empty()) return false;
     node->deleted = true;
     parent->children.erase(std::find(parent->children.begin(), parent->children.end(), node));
     return true;
@@ -204,8 +208,12 @@ bool FakeRegistry::keyExists(RegistryHive hive, const std::string& path) const {
 }
 
 void FakeRegistry::denyAccess(RegistryHive hive, const std::string& path) {
+    grantOnly(hive, path, 0);
+}
+
+void FakeRegistry::grantOnly(RegistryHive hive, const std::string& path, uint32_t rights) {
     ScopedLock hold(store_->lock);
-    store_->findOrCreate(hive, path)->denied = true;
+    store_->findOrCreate(hive, path)->granted = rights;
 }
 
 } // namespace platform

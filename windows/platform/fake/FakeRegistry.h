@@ -11,6 +11,10 @@
 
 namespace platform {
 
+// What the installer gives the users on the utility's key under HKEY_LOCAL_MACHINE: a standard
+// user may read it and set values, nothing more.
+constexpr uint32_t kUsersSettingsKeyRights = kKeyRead | kKeySetValue;
+
 class FakeRegistry : public Registry {
   public:
     FakeRegistry();
@@ -29,6 +33,9 @@ class FakeRegistry : public Registry {
     bool keyExists(RegistryHive hive, const std::string& path) const;
     // The key stays in place but cannot be opened or created, as with missing permissions.
     void denyAccess(RegistryHive hive, const std::string& path);
+    // The key's access list gives this user only `rights` (creating the key): an open, create
+    // or delete that asks for anything more is refused, as the system refuses it.
+    void grantOnly(RegistryHive hive, const std::string& path, uint32_t rights);
 
     struct Store;
 

@@ -12,10 +12,6 @@ HKEY rootOf(RegistryHive hive) {
     return hive == RegistryHive::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
 }
 
-REGSAM samOf(RegistryAccess access) {
-    return access == RegistryAccess::Full ? KEY_ALL_ACCESS : KEY_READ;
-}
-
 class Win32RegistryKey : public RegistryKey {
   public:
     Win32RegistryKey(HKEY key, RegistryAccess access) : key_(key), access_(access) {}
@@ -54,14 +50,14 @@ class Win32RegistryKey : public RegistryKey {
     }
 
     bool setValue(const std::string& name, const RegistryValue& value) override {
-        if (access_ != RegistryAccess::Full) return false;
+        if (access_ != RegistryAccess::Write) return false;
         return RegSetValueExW(key_, toWide(name).c_str(), 0, static_cast<DWORD>(value.type),
                               value.data.data(),
                               static_cast<DWORD>(value.data.size())) == ERROR_SUCCESS;
     }
 
     bool deleteValue(const std::string& name) override {
-        if (access_ != RegistryAccess::Full) return false;
+        if (access_ != RegistryAccess::Write) return false;
         return RegDeleteValueW(key_, toWide(name).c_str()) == ERROR_SUCCESS;
     }
 
@@ -111,7 +107,8 @@ class Win32RegistryKey : public RegistryKey {
 std::unique_ptr<RegistryKey> Win32Registry::openKey(RegistryHive hive, const std::string& path,
                                                     RegistryAccess access) {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(rootOf(hive), toWide(path).c_str(), 0, samOf(access), &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(rootOf(hive), toWide(path).c_str(), 0, registryRights(access), &key) !=
+        ERROR_SUCCESS)
         return nullptr;
     return std::make_unique<Win32RegistryKey>(key, access);
 }
@@ -119,9 +116,9 @@ std::unique_ptr<RegistryKey> Win32Registry::openKey(RegistryHive hive, const std
 std::unique_ptr<RegistryKey> Win32Registry::createKey(RegistryHive hive, const std::string& path) {
     HKEY key = nullptr;
     if (RegCreateKeyExW(rootOf(hive), toWide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
+                        kKeyAllAccess, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return nullptr;
-    return std::make_unique<Win32RegistryKey>(key, RegistryAccess::Full);
+    return std::make_unique<Win32RegistryKey>(key, RegistryAccess::Write);
 }
 
 bool Win32Registry::deleteKey(RegistryHive hive, const std::string& path) {

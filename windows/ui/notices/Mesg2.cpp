@@ -2,7 +2,7 @@
 
 #include "kit/EventLoop.h"
 #include "kit/KeyCodes.h"
-#include "platform/Registry.h"
+#include "platform/RegistryWrite.h"
 #include "ui/notices/Mesg.h"
 
 namespace ui {
@@ -131,10 +131,9 @@ void TFormMesg2::importProfiles() {
 
 void TFormMesg2::rememberDoNotShow() {
     if (!CBDonotShow.checked()) return;
-    auto key =
-        services_.registry.openKey(platform::RegistryHive::LocalMachine, services_.settingsKeyPath,
-                                   platform::RegistryAccess::Full);
-    if (key) key->writeString("ReadDisconnectInfo", "1");
+    platform::writeRegistryString(services_.registry, platform::RegistryHive::LocalMachine,
+                                  services_.settingsKeyPath, "ReadDisconnectInfo", "1",
+                                  [this](const std::string& line) { host_.log(line); });
 }
 
 void TFormMesg2::btnYesClick() {

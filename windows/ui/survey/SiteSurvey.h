@@ -89,7 +89,7 @@ class SiteSurveyHost {
     virtual void closeProgress() = 0;
     virtual void showBalloon(const std::string& title, const std::string& text) = 0;
     // Registry: "ReadMinimise" (current user), "ReadDisconnectInfo" (local machine); false
-    // when the value cannot be read.
+    // only when the key cannot be opened. A missing value reads as empty.
     virtual bool readMinimise(std::string& value) = 0;
     virtual bool readDisconnectInfo(std::string& value) = 0;
     // The answer the modal Wi-Fi warning leaves.

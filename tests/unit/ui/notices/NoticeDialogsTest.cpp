@@ -341,6 +341,9 @@ TEST_F(NoticeDialogsTest, SettingsChangeQuestionOnlyUndoesAHideChoiceOnNo) {
 
 TEST_F(NoticeDialogsTest, DoNotShowAgainIsWrittenOnlyWhenTicked) {
     registry.createKey(platform::RegistryHive::LocalMachine, kKeyPath);
+    // As a standard user, on the key as the installer leaves it.
+    registry.grantOnly(platform::RegistryHive::LocalMachine, kKeyPath,
+                       platform::kUsersSettingsKeyRights);
     const std::string question = catalogue.text(Msg::Mesg2_Error27);
 
     showMessage(question);
@@ -359,6 +362,16 @@ TEST_F(NoticeDialogsTest, DoNotShowAgainIsWrittenOnlyWhenTicked) {
     EXPECT_TRUE(mesg2.CBDonotShow.checked());
     mesg2.btnYes.click();
     EXPECT_TRUE(flags.connectConfirmed);
+    EXPECT_FALSE(called("log Registry: ReadDisconnectInfo not stored under HKEY_LOCAL_MACHINE "
+                        "(key missing or access refused)"));
+
+    // A key that refuses the write: the answer still counts, and the refusal is logged.
+    registry.grantOnly(platform::RegistryHive::LocalMachine, kKeyPath, platform::kKeyRead);
+    showMessage(question);
+    mesg2.btnYes.click();
+    EXPECT_TRUE(flags.connectConfirmed);
+    EXPECT_TRUE(called("log Registry: ReadDisconnectInfo not stored under HKEY_LOCAL_MACHINE "
+                       "(key missing or access refused)"));
 }
 
 TEST_F(NoticeDialogsTest, ImportFromTheAdvancedWindowLeavesTheOutcomeToTheProfilePage) {
