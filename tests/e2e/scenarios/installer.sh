@@ -26,6 +26,27 @@ setup_expect_value() { # key value expected
 
 setup_utility_runs() { drv windows | tr -d '\r' | grep -q '^TFormMain '; }
 
+# Runs the installer with Wine's process trace, which names every program started and its
+# command line, in $E2E_WORK/$1-processes.log; the installer's exit code is printed.
+setup_run_traced() { # name parameters timeout-ms
+    E2E_WINEDEBUG=-all,+process drv run "$(windows_path "$E2E_SETUP")" "$2" "$3" \
+        2>"$E2E_WORK/$1-processes.log" | tr -d '\r'
+}
+
+# The installer runs elevated: it starts the utility through the shell (explorer.exe with the
+# program's path), which starts it as the signed-in user, and never itself. The trace quotes
+# command lines with quotes and backslashes escaped; each line starts with its thread's id.
+SETUP_EXPLORER_START='cmdline L"\"C:\\windows\\explorer.exe\" \"C:\\Program Files\\Norvane\\Pathwise\\Pathwise.exe\""'
+SETUP_UTILITY_IMAGE='image L"C:\\Program Files\\Norvane\\Pathwise\\Pathwise.exe"'
+setup_started_through_shell() { # name
+    local log="$E2E_WORK/$1-processes.log" explorer thread direct
+    explorer=$(grep -F "$SETUP_EXPLORER_START" "$log" | grep -c CreateProcessInternalW)
+    [ "$explorer" = 1 ] || { e2e_log "$1: explorer.exe started $explorer times with the utility (see $log)"; return 1; }
+    thread=$(grep -F "$SETUP_EXPLORER_START" "$log" | grep CreateProcessInternalW | cut -d: -f1)
+    direct=$(grep -F "$SETUP_UTILITY_IMAGE" "$log" | grep -c "^$thread:")
+    [ "$direct" = 0 ] || { e2e_log "$1: the installer started the utility itself (see $log)"; return 1; }
+}
+
 # Starts what the Run entry names, as Windows does at logon.
 setup_start_from_run_entry() {
     local command
@@ -51,7 +72,8 @@ setup_installs_silently() {
     setup_expect_value "$SETUP_KEY" AppPath "$SETUP_DIR_WIN\\" &&
         setup_expect_value "$SETUP_KEY" Language Brazilian &&
         setup_reg_value "$SETUP_KEY" Version 64 | grep -qE '^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$' &&
-        setup_reg_value "$SETUP_KEY" CompatibleVersion 64 | grep -qE '^[0-9]+(\.[0-9]+){3}$' ||
+        setup_reg_value "$SETUP_KEY" CompatibleVersion 64 | grep -qE '^[0-9]+(\.[0-9]+){3}$' &&
+        setup_expect_value "$SETUP_KEY" AlertSendWlProfile 1 ||
         { e2e_log "the settings key lacks its values"; return 1; }
     # The users may read and set values (the utility runs unelevated), nothing more.
     local users
@@ -86,7 +108,7 @@ setup_reinstall_replaces_running_utility() {
     rm -f "$(setup_dir)/Readme.txt"
     local old=$SETUP_APP_PID code
     # Started through the shell with the parameters the utility's reinstall passes.
-    code=$(drv run "$(windows_path "$E2E_SETUP")" '/z "Reinstall"' 120000 | tr -d '\r')
+    code=$(setup_run_traced reinstall '/z "Reinstall"' 120000)
     [ "$code" = 0 ] || { e2e_log "the reinstall mode ended with $code"; return 1; }
     e2e_poll 30 sh -c "! kill -0 $old 2>/dev/null" || { e2e_log "the old utility still runs"; return 1; }
     [ -f "$(setup_dir)/Readme.txt" ] || { e2e_log "the files were not replaced"; return 1; }
@@ -94,7 +116,28 @@ setup_reinstall_replaces_running_utility() {
     e2e_shot reinstalled-utility
     setup_expect_value "HKCU\\$E2E_SETTINGS_KEY" ReadMinimise 1 &&
         setup_expect_value "$SETUP_KEY" Language German &&
-        setup_expect_value "$SETUP_KEY" ReadDisconnectInfo 1
+        setup_expect_value "$SETUP_KEY" ReadDisconnectInfo 1 &&
+        setup_started_through_shell reinstall
+}
+
+# The wizard, as a user goes through it: Next on the folder and language pages, then Finish with
+# "Run Pathwise" ticked. The pages' default button is the same one throughout; pressing it while
+# the files are copied does nothing.
+setup_finish_page_starts_utility_through_shell() {
+    setup_utility_runs || { e2e_log "the utility is not running before the wizard"; return 1; }
+    local code_file="$E2E_WORK/wizard.code" setup_pid tries=0
+    (setup_run_traced wizard '' 180000 >"$code_file") &
+    setup_pid=$!
+    while kill -0 "$setup_pid" 2>/dev/null && [ $tries -lt 60 ]; do
+        sleep 2
+        [ $tries = 1 ] && e2e_shot installer-wizard
+        drv boxkey 32 >/dev/null 2>&1
+        tries=$((tries + 1))
+    done
+    wait "$setup_pid"
+    [ "$(cat "$code_file")" = 0 ] || { e2e_log "the wizard ended with $(cat "$code_file")"; return 1; }
+    drv wait TFormAdministration 60000 || { e2e_log "Finish did not start the utility"; return 1; }
+    setup_started_through_shell wizard
 }
 
 setup_uninstall_leaves_nothing() {
@@ -141,6 +184,8 @@ run_installer_scenarios() {
         scenario "the installed utility starts from its Run entry" setup_utility_starts_from_run_entry
         scenario "the reinstall mode replaces the running utility and keeps the settings" \
             setup_reinstall_replaces_running_utility
+        scenario "the wizard's Finish page starts the utility as the signed-in user" \
+            setup_finish_page_starts_utility_through_shell
         scenario "the uninstall closes the utility and leaves nothing" setup_uninstall_leaves_nothing
     else
         results+=("FAIL  wineboot failed for the installer's prefix (see $E2E_WORK/wineboot-setup.log)")

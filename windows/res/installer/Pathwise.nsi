@@ -3,6 +3,8 @@
 ;          -DREADME=<Readme.txt> -DICON=<Pathwise.ico> -DOUTFILE=<PathwiseSetup.exe> Pathwise.nsi
 ; Command line: /S silent; /z "Reinstall" replaces a running utility, keeps the settings and
 ; starts the new one (the utility's reinstall from the router's CD passes it).
+; The installer runs elevated; the utility it starts (Finish page, reinstall) runs as the signed-in
+; user, through the shell (StartUtilityAsUser).
 Unicode true
 ManifestDPIAware true
 RequestExecutionLevel admin
@@ -46,7 +48,8 @@ Var LanguageList
 !insertmacro MUI_PAGE_DIRECTORY
 Page custom LanguagePageShow LanguagePageLeave
 !insertmacro MUI_PAGE_INSTFILES
-!define MUI_FINISHPAGE_RUN "$INSTDIR\Pathwise.exe"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartUtilityAsUser
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -172,6 +175,33 @@ Function LetUsersWriteSettings
     System::Call 'kernel32::LocalFree(p r1)'
 FunctionEnd
 
+; Starts the utility with the signed-in user's own rights, not this installer's elevated ones:
+; explorer.exe given a program's path hands it to the running shell, which starts it as the user
+; who owns the desktop. No plug-in is needed. Without a running shell nothing starts; the Run
+; entry starts the utility at the next logon.
+Function StartUtilityAsUser
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\Pathwise.exe"'
+FunctionEnd
+
+; The settings of every user whose hive is loaded, which includes the signed-in user when an
+; administrator's account elevated the uninstaller. Users who are not signed in keep theirs.
+Function un.RemoveUsersSettings
+    Push $0
+    Push $1
+    StrCpy $1 0
+    ${Do}
+        EnumRegKey $0 HKU "" $1
+        ${If} $0 == ""
+            ${Break}
+        ${EndIf}
+        DeleteRegKey HKU "$0\${SETTINGS_KEY}"
+        DeleteRegKey /ifempty HKU "$0\Software\Norvane"
+        IntOp $1 $1 + 1
+    ${Loop}
+    Pop $1
+    Pop $0
+FunctionEnd
+
 Function LanguagePageShow
     !insertmacro MUI_HEADER_TEXT "$(LanguageTitle)" "$(LanguageSubtitle)"
     nsDialogs::Create 1018
@@ -202,6 +232,11 @@ Section "Pathwise"
     WriteRegStr HKLM "${SETTINGS_KEY}" "Language" "$LanguageName"
     WriteRegStr HKLM "${SETTINGS_KEY}" "Version" "${VERSION}"
     WriteRegStr HKLM "${SETTINGS_KEY}" "CompatibleVersion" "${VERSION}"
+    ; The utility offers once to copy this computer's Wi-Fi profiles into the router. The
+    ; reinstall keeps the settings as they are.
+    ${If} $Reinstall != 1
+        WriteRegStr HKLM "${SETTINGS_KEY}" "AlertSendWlProfile" "1"
+    ${EndIf}
     WriteRegStr HKLM "${RUN_KEY}" "${PRODUCT}" '"$INSTDIR\Pathwise.exe"'
     Call LetUsersWriteSettings
 
@@ -223,7 +258,7 @@ Section "Pathwise"
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 
     ${If} $Reinstall == 1
-        Exec '"$INSTDIR\Pathwise.exe"'
+        Call StartUtilityAsUser
     ${EndIf}
 SectionEnd
 
@@ -247,5 +282,6 @@ Section "Uninstall"
     DeleteRegKey /ifempty HKLM "Software\Norvane"
     DeleteRegKey HKCU "${SETTINGS_KEY}"
     DeleteRegKey /ifempty HKCU "Software\Norvane"
+    Call un.RemoveUsersSettings
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
