@@ -231,6 +231,20 @@ TEST_F(AdvancedTest, OpeningReadsEverySettingOnceAndShowsIt) {
     EXPECT_EQ(sent("get_private"), 2);
 }
 
+// Each read takes 2 s: Guest Management is picked while the opening read runs, when its own show
+// handler leaves the reading to the refresh, so the refresh reads it once it ends.
+TEST_F(AdvancedTest, APagePickedDuringTheOpeningReadIsReadWhenItEnds) {
+    http.setLatency(2000, kit::sleepMs);
+    form.show();
+    time.advance(500);
+    form.PageControlAdvanced.setActivePage(&form.TabSheetUserControl);
+    EXPECT_EQ(sent("get_usercontrol"), 0);
+    while (advancedHost.refreshesEnded == 0)
+        settle();
+    settle();
+    EXPECT_EQ(sent("get_usercontrol"), 1);
+}
+
 TEST_F(AdvancedTest, FailedReadsLeaveThePageAtItsDefaults) {
     router.failing["get_private"] = true;
     router.failing["get_guest"] = true;

@@ -339,6 +339,23 @@ TEST_F(NoticeDialogsTest, SettingsChangeQuestionOnlyUndoesAHideChoiceOnNo) {
                                                     "sendPrivateNetworkChange", "openSiteSurvey"}));
 }
 
+// Closed without an answer (its close box, or Escape), the question counts as No: the hide box
+// shows again what the router holds.
+TEST_F(NoticeDialogsTest, TheSettingsChangeQuestionClosedUnansweredPutsTheHideBoxBack) {
+    showMessage(catalogue.text(Msg::Mesg2_Error22));
+    int escape = kit::kKeyEscape;
+    mesg2.keyDown(escape);
+    EXPECT_TRUE(called("restoreHideSsidChoice"));
+    host.calls.clear();
+    showMessage(catalogue.text(Msg::Mesg2_Error22));
+    mesg2.close();
+    EXPECT_TRUE(called("restoreHideSsidChoice"));
+    host.calls.clear();
+    showMessage(catalogue.text(Msg::Mesg2_Error22));
+    mesg2.btnYes.click();
+    EXPECT_FALSE(called("restoreHideSsidChoice"));
+}
+
 TEST_F(NoticeDialogsTest, DoNotShowAgainIsWrittenOnlyWhenTicked) {
     registry.createKey(platform::RegistryHive::LocalMachine, kKeyPath);
     // As a standard user, on the key as the installer leaves it.

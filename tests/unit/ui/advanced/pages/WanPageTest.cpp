@@ -5,7 +5,10 @@
 #include "ui/notices/Mesg2.h"
 
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
+#include <random>
+#include <set>
 
 namespace {
 
@@ -435,6 +438,90 @@ TEST_F(PppoeDialogTest, NumericOptionFieldsTakeDigitsAndBackspaceOnly) {
     pppoe.first.EdtServiceName.setText("");
     pppoe.first.EdtServiceName.typeText("a b");
     EXPECT_EQ(pppoe.first.EdtServiceName.text(), "a b");
+}
+
+// The value of `key` in a form body ("" when it has none).
+std::string formValue(const std::string& body, const std::string& key) {
+    const std::string marker = "&" + key + "=";
+    const size_t at = body.find(marker);
+    if (at == std::string::npos) return "";
+    const size_t start = at + marker.size();
+    return body.substr(start, body.find('&', start) - start);
+}
+
+// Random interleavings of reads (whole, slow, failing, cut short, a page instead of items) on the
+// refresh worker and the user's changes on the UI thread: every set_wan_info that reaches the
+// router carries only a user name and a password that the user typed or the router reported in a
+// whole reply.
+TEST_F(WanPageTest, RandomReadsAndChangesSendOnlyTypedOrReportedValues) {
+    constexpr int kRuns = 2000;
+    constexpr int kSteps = 8;
+    std::minstd_rand random(20261213);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::set<std::string> allowed{""}; // what was typed or reported
+    std::atomic<int> replies{0};
+    http.setHandler([&](const platform::HttpRequest& request) {
+        if (!request.body.empty()) return platform::ScriptedHttp::ok("");
+        const int n = replies++;
+        const std::string user = "router" + std::to_string(n);
+        const std::string whole = wanReply(n % 3 == 0   ? "pppoe"
+                                           : n % 3 == 1 ? "static"
+                                                        : "dhcp",
+                                           1, 1, user);
+        switch (n % 5) {
+        case 0:
+            return platform::ScriptedHttp::ok(whole);
+        case 1: // slow in real time, so that the user's clicks land while it runs
+            platform::sleepMs(2);
+            return platform::ScriptedHttp::ok(whole);
+        case 2:
+            return platform::ScriptedHttp::status(500, "Internal Server Error");
+        case 3: // cut short before its last item
+            return platform::ScriptedHttp::ok(whole.substr(0, whole.size() / 2));
+        default:
+            return platform::ScriptedHttp::ok("<html><body>Busy</body></html>");
+        }
+    });
+    kit::RadioButton* types[] = {&page.RBWANAutomatic, &page.RBWANStatic, &page.RBWANPPPoE};
+    for (int run = 0; run < kRuns; ++run) {
+        page.windowClosed();
+        for (int step = 0; step < kSteps; ++step) {
+            switch (pick(4)) {
+            case 0:
+                kit::startThread([this] { page.refreshFromRouter(); });
+                break;
+            case 1: {
+                const std::string typed =
+                    "typed" + std::to_string(run) + "-" + std::to_string(step);
+                allowed.insert(typed);
+                types[pick(3)]->setChecked(true);
+                page.EdtPPPoEUserName.setText(typed);
+                page.PasswordEdtPPPoEPassword.setText(typed);
+                break;
+            }
+            case 2:
+                page.btnWANApply.click();
+                break;
+            default:
+                time.advance(static_cast<uint32_t>(pick(14000)));
+            }
+        }
+        kit::waitForWorkers();
+        time.advance(1);
+    }
+    for (int n = 0; n < replies; ++n)
+        if (n % 5 < 2) allowed.insert("router" + std::to_string(n));
+    allowed.insert("secret"); // the password of every whole reply
+    int sets = 0;
+    for (const platform::HttpRequest& request : http.requests()) {
+        if (request.body.empty()) continue;
+        ++sets;
+        EXPECT_TRUE(allowed.count(formValue(request.body, "wan_pppoe_username"))) << request.body;
+        EXPECT_TRUE(allowed.count(formValue(request.body, "wan_pppoe_passwd"))) << request.body;
+    }
+    // The runs did reach the router, and were refused while the page held nothing read.
+    EXPECT_GT(sets, 50);
+    EXPECT_GT(std::count(host_.messages.begin(), host_.messages.end(), "Mesg2_Error9"), 50);
 }
 
 } // namespace

@@ -196,6 +196,16 @@ TEST_F(WirelessProfilePageTest, AFailedReadLeavesTheListEmptyAndTheNextShowTries
     EXPECT_EQ(list().count(), 5);
 }
 
+// Over USB no question is asked: an Apply of a list never read would wipe the router's profiles.
+TEST_F(WirelessProfilePageTest, ApplyOfAListNeverReadIsRefusedAndSendsNothing) {
+    readWorks = false;
+    showPage();
+    page.btnApply.click();
+    EXPECT_EQ(sent["set_conprofile"], 0);
+    EXPECT_EQ(pageHost.messages, std::vector<std::string>{"Mesg2_Error9"});
+    EXPECT_EQ(kit::busyCount(), 0);
+}
+
 TEST_F(WirelessProfilePageTest, AddAtTenProfilesRefusesWithoutOpeningTheDialog) {
     routerList.clear();
     for (int i = 0; i < 10; ++i)
