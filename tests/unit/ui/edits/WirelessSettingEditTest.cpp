@@ -280,6 +280,15 @@ TEST_F(WirelessSettingEditTest, TheSsidFieldTakesPrintableCharactersAndTabMovesO
     EXPECT_TRUE(form.cbAuthen.focused());
 }
 
+// The private network was never read: no security is chosen, and Set says so and sends nothing.
+TEST_F(WirelessSettingEditTest, SetWithoutTheRoutersSecurityRefusesAndSendsNothing) {
+    form.EdtNewSSID.setText("Home");
+    form.btnSSIDSet.click();
+    EXPECT_EQ(editHost.messages, std::vector<std::string>{"Mesg2_Error9"});
+    EXPECT_EQ(http.requestCount(), 0u);
+    EXPECT_TRUE(form.visible());
+}
+
 TEST_F(WirelessSettingEditTest, EscapeClosesWithoutSending) {
     choose(3, 0, "passphrase1");
     form.keyDown(27);
