@@ -1,34 +1,15 @@
 #include "ui/advanced/pages/GuestActions.h"
 
+#include "ui/advanced/pages/MacClonePage.h"
 #include "ui/notices/Mesg2.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
-#include <sstream>
 
 namespace ui {
 
 namespace {
 constexpr size_t kBatchSize = 10;
-
-std::optional<channel::MacAddress> parseMac(const std::string& text) {
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    for (std::string part; std::getline(in, part, ':');)
-        parts.push_back(part);
-    if (parts.size() != 6) return std::nullopt;
-    channel::MacAddress mac{};
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const std::string& part = parts[i];
-        if (part.empty() || part.size() > 2 || !std::all_of(part.begin(), part.end(), [](char c) {
-                return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-            }))
-            return std::nullopt;
-        mac[i] = static_cast<uint8_t>(std::stoul(part, nullptr, 16));
-    }
-    return mac;
-}
 } // namespace
 
 bool GuestActions::sendBatch(const std::vector<std::string>& macs, size_t first,
