@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
-# End-to-end tests under Wine: tests/e2e/run.sh BUILD_DIR_X64 BUILD_DIR_NATIVE [GROUP...]
+# End-to-end tests under Wine: tests/e2e/run.sh BUILD_DIR_X64 BUILD_DIR_NATIVE [[-]GROUP...]
 # The x64 build folder holds Pathwise.exe and the driver, the native one routersim. GROUPs
-# (probe, languages, wifi, survey, traymenu, advanced, firmware, pathwise, guests, installer) run only those; none runs all but firmware. Exit code
+# (probe, languages, wifi, survey, traymenu, advanced, firmware, pathwise, guests, installer) run
+# only those; none runs all but firmware; -GROUP leaves that one out. Exit code
 # 0 all passed, 1 something failed, 77 skipped (with the reason on the last line).
 # Screenshots and logs go to BUILD_DIR_X64/e2e-results/.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib/harness.sh"
 
-[ $# -ge 2 ] || { echo "usage: $0 BUILD_DIR_X64 BUILD_DIR_NATIVE [GROUP...]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 BUILD_DIR_X64 BUILD_DIR_NATIVE [[-]GROUP...]" >&2; exit 2; }
 x64=$(cd "$1" && pwd) || exit 2
 native=$(cd "$2" && pwd) || exit 2
-groups=" ${*:3} "
-wanted() { [ "$groups" = "  " ] || [[ "$groups" == *" $1 "* ]]; }
+chosen=" " left_out=" "
+for group in "${@:3}"; do
+    if [[ $group == -* ]]; then left_out+="${group#-} "; else chosen+="$group "; fi
+done
 # Groups that run only when named: the firmware update leaves the router and the prefix in a
 # state the later groups of a full run do not expect yet.
-named() { [[ "$groups" == *" $1 "* ]]; }
+named() { [[ "$chosen" == *" $1 "* ]]; }
+wanted() { [[ "$left_out" != *" $1 "* ]] && { [ "$chosen" = " " ] || named "$1"; }; }
 
 reason=$(e2e_missing)
 if [ -n "$reason" ]; then

@@ -43,14 +43,6 @@ e2e_poll() { # seconds command...
     done
 }
 
-e2e_free_display() {
-    local n
-    for n in $(seq 90 140); do
-        [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { echo ":$n"; return; }
-    done
-    return 1
-}
-
 e2e_setup_network() {
     E2E_NS_ROUTER=pwe2e-r-$$
     E2E_NS_HOST=pwe2e-h-$$
@@ -98,10 +90,13 @@ e2e_setup_display() {
         E2E_X=$E2E_DISPLAY
         return
     fi
-    E2E_X=$(e2e_free_display) || return 1
-    Xvfb "$E2E_X" -screen 0 1024x768x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+    # Xvfb takes the first free display itself and names it once it accepts clients, so runs
+    # started side by side never pick the same one.
+    local named=$E2E_WORK/xvfb.display
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$named" >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
-    e2e_poll 10 test -e "/tmp/.X11-unix/X${E2E_X#:}"
+    e2e_poll 30 grep -q . "$named" || return 1
+    E2E_X=:$(head -n 1 "$named")
 }
 
 # Runs a Windows program in the computer's namespace with the run's prefix and display.
