@@ -1,7 +1,7 @@
 #include "hostwifi/SavedProfilesText.h"
 
 #include <cctype>
-#include <sstream>
+#include <vector>
 
 namespace hostwifi {
 
@@ -43,6 +43,21 @@ std::optional<int> codeOf(const std::string& text) {
     return static_cast<int>(value);
 }
 
+// The words of a line, split at white space.
+std::vector<std::string> wordsOf(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    for (;;) {
+        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at])))
+            ++at;
+        if (at == line.size()) return words;
+        const std::size_t start = at;
+        while (at < line.size() && !std::isspace(static_cast<unsigned char>(line[at])))
+            ++at;
+        words.push_back(line.substr(start, at - start));
+    }
+}
+
 } // namespace
 
 std::string encodeSavedProfiles(const SavedProfiles& profiles) {
@@ -59,14 +74,10 @@ std::optional<SavedProfiles> decodeSavedProfiles(const std::string& text) {
     if (text.size() > kMaxSavedProfilesText || (!text.empty() && text.back() != '\n'))
         return std::nullopt;
     SavedProfiles profiles;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string field[6], extra;
-        for (std::string& f : field)
-            fields >> f;
-        if (fields >> extra) return std::nullopt;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::vector<std::string> field = wordsOf(text.substr(start, end - start));
+        if (field.size() != 6) return std::nullopt;
         const std::optional<int> number = codeOf(field[0]);
         const std::optional<std::string> ssid = bytesOf(field[1]);
         const std::optional<std::string> key = bytesOf(field[2]);
