@@ -37,6 +37,8 @@ WirelessProfilePage::WirelessProfilePage(kit::Form& form, kit::TabSheet& sheet,
                  "",
                  kit::kAnchorLeft | kit::kAnchorTop | kit::kAnchorRight | kit::kAnchorBottom,
                  &sheet}),
+      LabProfilesUnread(form,
+                        {"LabProfilesUnread", {14, 52, 400, 10}, "", kit::kAnchorLeft, &sheet}),
       btnAdd(form, button("btnAdd", 32, "Add", sheet)),
       btnEdit(form, button("btnEdit", 50, "Edit", sheet)),
       btnRemove(form, button("btnRemove", 68, "Remove", sheet)),
@@ -51,6 +53,7 @@ WirelessProfilePage::WirelessProfilePage(kit::Form& form, kit::TabSheet& sheet,
       PopupMenuWirelessProfile(form, "PopupMenuWirelessProfile"), channel_(channel),
       catalogue_(catalogue), host_(host), flags_(flags) {
     btnImportProfiles.setHint("Import computer's wireless profile");
+    LabProfilesUnread.setVisible(false);
     for (const auto& [caption, width] : {std::pair{"Priority", 70},
                                          {"Wireless profile name", 390},
                                          {"Security type", 170},
@@ -131,6 +134,8 @@ void WirelessProfilePage::TabSheetWirelessProfileShow() {
         kit::endBusy();
         kit::post([this, read] {
             if (read) profilesKnown_ = true;
+            LabProfilesUnread.setCaption(catalogue_.text(Msg::Mesg2_Error9));
+            LabProfilesUnread.setVisible(!read);
             restartTimers();
         });
     });

@@ -63,6 +63,9 @@ class WirelessProfilePage {
 
     kit::Label LabWirelessProfileMsg;
     kit::ListView ListViewWirelessProfile;
+    // Over the list while it could not be read, so that an empty list is never taken for the
+    // router's.
+    kit::Label LabProfilesUnread;
     kit::Button btnAdd;
     kit::Button btnEdit;
     kit::Button btnRemove;
