@@ -10,6 +10,8 @@
 #include "ui/texts/MessageCatalogue.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,13 +21,14 @@ std::string englishText(const std::string& key) {
     return id ? catalogue.text(*id) : "";
 }
 
-void printOutcome(const std::string& key, const std::string& field = "",
-                  const std::string& value = "") {
+void printOutcome(const std::string& key,
+                  const std::vector<std::pair<std::string, std::string>>& fields = {}) {
     JsonWriter json;
     json.beginObject();
     json.text("outcome", key);
     json.text("text", englishText(key));
-    if (!field.empty()) json.text(field, value);
+    for (const auto& [field, value] : fields)
+        json.text(field, value);
     json.endObject();
     std::printf("%s\n", json.str().c_str());
 }
@@ -73,14 +76,18 @@ class CliUploadHost : public firmware::UploadHost {
     const FirmwareRun& run_;
 };
 
+// Asks the restarting router for its version and remembers what it last saw.
 class RestartedRouter : public firmware::RouterPresence {
   public:
     RestartedRouter(const FirmwareRun& run, std::string imageVersion)
         : run_(run), imageVersion_(std::move(imageVersion)) {}
     bool routerReturned() override {
         const auto version = run_.versionAfterRestart();
+        seen = version ? "the router answered with firmware " + *version
+                       : "the router did not answer with its version";
         return version && *version == imageVersion_;
     }
+    std::string seen;
 
   private:
     const FirmwareRun& run_;
@@ -100,7 +107,7 @@ int FirmwareCheck(const FirmwareRun& run) {
     CliCheckHost host(run);
     const firmware::CheckResult result = firmware::runFirmwareCheck(setup, run.clients, host);
     if (result.imageReady) {
-        printOutcome("Check_Msg2", "image", result.imagePath);
+        printOutcome("Check_Msg2", {{"image", result.imagePath}});
         return kSuccess;
     }
     printOutcome(host.ended);
@@ -120,13 +127,25 @@ int FirmwareUpload(const FirmwareRun& run) {
             printOutcome(host.refused);
             return kUsage;
         }
-        printOutcome("Mesg_UpgradeFW1", "error", host.failure);
+        printOutcome("Mesg_UpgradeFW1", {{"error", host.failure}});
         return kRefused;
     }
+    // The router restarts now: it is asked on every tick of the notice's timer, through the
+    // time the image allows, however long each look takes.
     RestartedRouter router(run, host.plan.imageVersion);
     firmware::UpdateCompletion completion(router);
-    while (completion.tick() == firmware::UpdateState::Waiting)
-        platform::sleepMs(host.plan.tickMs);
-    printOutcome(completion.catalogueKey(), "version", host.plan.imageVersion);
+    const uint32_t start = platform::realTickCount();
+    uint32_t counted = 0;
+    firmware::UpdateState state = firmware::UpdateState::Waiting;
+    while (state == firmware::UpdateState::Waiting) {
+        const uint32_t elapsed = platform::realTickCount() - start;
+        const uint32_t next = (counted + 1) * host.plan.tickMs;
+        if (next > elapsed) platform::sleepMs(next - elapsed);
+        const uint32_t due = (platform::realTickCount() - start) / host.plan.tickMs - counted;
+        counted += due;
+        state = completion.tick(static_cast<int>(due));
+    }
+    printOutcome(completion.catalogueKey(),
+                 {{"version", host.plan.imageVersion}, {"seen", router.seen}});
     return completion.state() == firmware::UpdateState::Complete ? kSuccess : kRefused;
 }

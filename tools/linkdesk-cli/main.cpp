@@ -36,12 +36,12 @@ int fail(const Failure& failure) {
 
 // The command line has no windows, timers or adapters: the router is where --router says. A
 // one-shot run is over once a request could not be delivered, so it closes at once instead of
-// sitting through the channel's cool-down.
+// sitting through the channel's cool-down; a run that waits for a restarting router keeps trying.
 class CliHost : public channel::ChannelHost, public channel::SurveyPollingHost {
   public:
     CliHost(std::string router, const ExchangeWatch& watch)
         : router_(std::move(router)), watch_(watch) {}
-    bool closing() const override { return watch_.unreachable(); }
+    bool closing() const override { return !keepTrying && watch_.unreachable(); }
     std::string currentDHCPServer() const override { return router_; }
     channel::PausedTimers pauseTimers() override { return {}; }
     void resumeTimers(const channel::PausedTimers&) override {}
@@ -49,6 +49,8 @@ class CliHost : public channel::ChannelHost, public channel::SurveyPollingHost {
     void stopPollTimer() override {}
     void clearScanRunning() override {}
     void hideScanLabels() override {}
+
+    bool keepTrying = false;
 
   private:
     std::string router_;
@@ -131,7 +133,9 @@ class Run {
         return channel_.snapshot().versions.firmver;
     }
     // The restart ended every session: the router counts as back once the code opens a new one.
+    // It does not answer while it restarts, which does not end the run.
     std::optional<std::string> versionAfterRestart() {
+        host_.keepTrying = true;
         if (!channel_.sendCommand_SupervisorCode(Base64Encode(*options_.code, true)) ||
             channel_.sessionToken().empty())
             return std::nullopt;

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace routersim {
@@ -39,25 +40,40 @@ bool matches(int fd, int localPort, const std::string& remoteAddress, int remote
            localP == localPort && remoteP == remotePort && remoteHost == remoteAddress;
 }
 
-} // namespace
-
-bool resetConnection(int localPort, const std::string& remoteAddress, int remotePort) {
+// The descriptor of that connection, or -1.
+int findConnection(int localPort, const std::string& remoteAddress, int remotePort) {
     DIR* descriptors = opendir("/proc/self/fd");
-    if (!descriptors) return false;
-    bool found = false;
+    if (!descriptors) return -1;
+    int found = -1;
     while (dirent* entry = readdir(descriptors)) {
         const int fd = std::atoi(entry->d_name);
-        if (fd <= 2 || fd == dirfd(descriptors) ||
-            !matches(fd, localPort, remoteAddress, remotePort))
-            continue;
-        const linger abortive{1, 0};
-        setsockopt(fd, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
-        shutdown(fd, SHUT_RDWR);
-        found = true;
-        break;
+        if (fd > 2 && fd != dirfd(descriptors) &&
+            matches(fd, localPort, remoteAddress, remotePort)) {
+            found = fd;
+            break;
+        }
     }
     closedir(descriptors);
     return found;
+}
+
+} // namespace
+
+bool resetConnection(int localPort, const std::string& remoteAddress, int remotePort) {
+    const int fd = findConnection(localPort, remoteAddress, remotePort);
+    if (fd < 0) return false;
+    const linger abortive{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+    shutdown(fd, SHUT_RDWR);
+    return true;
+}
+
+bool connectionOpen(int localPort, const std::string& remoteAddress, int remotePort) {
+    const int fd = findConnection(localPort, remoteAddress, remotePort);
+    if (fd < 0) return false;
+    char next = 0;
+    const ssize_t peeked = recv(fd, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked > 0 || (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
 }
 
 } // namespace routersim

@@ -5,11 +5,15 @@
 namespace routersim {
 namespace {
 
-const std::pair<FaultKind, const char*> kNames[] = {
-    {FaultKind::Slow, "slow"},           {FaultKind::Drop, "drop"},
-    {FaultKind::NotFound, "not_found"},  {FaultKind::LoginPage, "login_page"},
-    {FaultKind::Malformed, "malformed"}, {FaultKind::Redirect, "redirect"},
-    {FaultKind::NoContent, "no_content"}};
+const std::pair<FaultKind, const char*> kNames[] = {{FaultKind::Slow, "slow"},
+                                                    {FaultKind::Drop, "drop"},
+                                                    {FaultKind::NotFound, "not_found"},
+                                                    {FaultKind::LoginPage, "login_page"},
+                                                    {FaultKind::Malformed, "malformed"},
+                                                    {FaultKind::Redirect, "redirect"},
+                                                    {FaultKind::NoContent, "no_content"},
+                                                    {FaultKind::Silent, "silent"},
+                                                    {FaultKind::Endless, "endless"}};
 
 const char* const kVariants[] = {"empty", "truncated", "garbage", "huge"};
 
@@ -36,8 +40,9 @@ std::string faultName(FaultKind kind) {
 FaultRule faultFromJson(const nlohmann::json& document) {
     if (!document.is_object()) throw std::runtime_error("a fault is a JSON object");
     for (const auto& item : document.items()) {
-        static const char* const known[] = {"kind",    "path", "action", "count",   "delay_ms",
-                                            "variant", "body", "status", "location"};
+        static const char* const known[] = {
+            "kind",    "path", "action", "count",    "delay_ms",
+            "variant", "body", "status", "location", "bytes_per_second"};
         bool found = false;
         for (const char* key : known)
             found = found || item.key() == key;
@@ -58,9 +63,12 @@ FaultRule faultFromJson(const nlohmann::json& document) {
     rule.remaining = document.value("count", -1);
     if (rule.remaining == 0 || rule.remaining < -1)
         throw std::runtime_error("count must be positive (or -1 for every request)");
-    rule.delayMs = document.value("delay_ms", 0);
-    if (rule.kind == FaultKind::Slow && (rule.delayMs <= 0 || rule.delayMs > 600000))
-        throw std::runtime_error("a slow fault needs delay_ms 1-600000");
+    const bool silent = rule.kind == FaultKind::Silent;
+    rule.delayMs = document.value("delay_ms", silent ? 600000 : 0);
+    if ((rule.kind == FaultKind::Slow || silent) && (rule.delayMs <= 0 || rule.delayMs > 600000))
+        throw std::runtime_error("a slow or silent fault needs delay_ms 1-600000");
+    rule.bytesPerSecond = document.value("bytes_per_second", 0);
+    if (rule.bytesPerSecond < 0) throw std::runtime_error("bytes_per_second cannot be negative");
     rule.variant = document.value("variant", "garbage");
     bool variantFound = false;
     for (const char* variant : kVariants)
@@ -76,6 +84,7 @@ nlohmann::json faultToJson(const FaultRule& rule) {
                        {"action", rule.action},        {"count", rule.remaining},
                        {"delay_ms", rule.delayMs},     {"variant", rule.variant}};
     if (rule.body) out["body"] = *rule.body;
+    if (rule.kind == FaultKind::Endless) out["bytes_per_second"] = rule.bytesPerSecond;
     if (rule.kind == FaultKind::Redirect) {
         out["status"] = rule.status;
         out["location"] = rule.location;

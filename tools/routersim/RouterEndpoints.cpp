@@ -54,6 +54,29 @@ void answerStatusFault(const FaultRule& fault, httplib::Response& res) {
     res.set_header("Location", fault.location);
 }
 
+// Holds the request without a word until the client gives up (or the fault's time is over),
+// then drops the connection.
+void answerSilently(const FaultRule& fault, const httplib::Request& req) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(fault.delayMs);
+    while (std::chrono::steady_clock::now() < until &&
+           connectionOpen(req.local_port, req.remote_addr, req.remote_port))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    resetConnection(req.local_port, req.remote_addr, req.remote_port);
+}
+
+// 200 and a body longer than any client will read, at the fault's pace.
+void answerEndlessly(const FaultRule& fault, httplib::Response& res) {
+    constexpr size_t kNeverReached = size_t(1) << 40;
+    const size_t piece = fault.bytesPerSecond > 0 ? size_t(fault.bytesPerSecond) : 64 * 1024;
+    const bool paced = fault.bytesPerSecond > 0;
+    res.set_content_provider(kNeverReached, kPageType,
+                             [piece, paced](size_t, size_t, httplib::DataSink& sink) {
+                                 if (paced) std::this_thread::sleep_for(std::chrono::seconds(1));
+                                 const std::string filler(piece, 'x');
+                                 return sink.write(filler.data(), filler.size());
+                             });
+}
+
 void serve(SimCore& core, const httplib::Request& req, httplib::Response& res,
            const Answer& answer) {
     const std::optional<FaultRule> fault = core.faults.take(req.path, actionOf(req));
@@ -66,6 +89,11 @@ void serve(SimCore& core, const httplib::Request& req, httplib::Response& res,
         resetConnection(req.local_port, req.remote_addr, req.remote_port);
         return;
     }
+    if (fault && kind == FaultKind::Silent) {
+        core.log.add(recordOf(req, 0, faultText));
+        answerSilently(*fault, req);
+        return;
+    }
     if (fault && kind == FaultKind::NotFound) {
         res.status = 404;
         res.set_content("404 Not Found\n", kPageType);
@@ -73,6 +101,8 @@ void serve(SimCore& core, const httplib::Request& req, httplib::Response& res,
         res.set_content(backToLoginPage(), kPageType);
     } else if (fault && (kind == FaultKind::Redirect || kind == FaultKind::NoContent)) {
         answerStatusFault(*fault, res);
+    } else if (fault && kind == FaultKind::Endless) {
+        answerEndlessly(*fault, res);
     } else {
         answer(req, res);
         if (fault && kind == FaultKind::Malformed)

@@ -2,6 +2,7 @@
 
 #include "app/Pathwise.h"
 #include "kit/EventLoop.h"
+#include "ui/survey/CancelJoin.h"
 
 void ConnectKeyLink::connectWithKey(const channel::NetworkKey& request) {
     app_.forms->siteSurvey.connectWithKey(request);
@@ -10,6 +11,11 @@ void ConnectKeyLink::connectWithKey(const channel::NetworkKey& request) {
 void ConnectKeyLink::retryStoredProfiles() {
     channel::Channel& channel = *app_.channel;
     kit::startThread([&channel] { channel.sendCommand_RetryProfile(); });
+}
+
+void ConnectKeyLink::cancelJoin() {
+    channel::Channel& channel = *app_.channel;
+    kit::startThread([&channel] { ui::CancelJoin(channel); });
 }
 
 bool ConnectKeyLink::taskbarPosition(platform::TaskbarPosition& position) {

@@ -11,6 +11,7 @@ class ConnectKeyLink : public ui::ConnectKeyHost, public ui::ConnectingHost {
     void connectWithKey(const channel::NetworkKey& request) override;
     // Sent from a short-lived worker; the reply is not awaited.
     void retryStoredProfiles() override;
+    void cancelJoin() override;
     bool taskbarPosition(platform::TaskbarPosition& position) override;
     platform::ScreenRect workArea() override;
 

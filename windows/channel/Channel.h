@@ -118,6 +118,7 @@ class Channel {
     bool routerAddressKnown() const;
     bool parseReply(const platform::HttpResponse& reply);
     bool sentBackToLogin(const platform::HttpResponse& reply, const std::string& logged);
+    bool cancelledExchange(const platform::HttpResponse& reply, const std::string& logged);
     std::string endpoint(const char* path) const;
     void log(const std::string& line) const;
 

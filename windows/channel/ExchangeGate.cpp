@@ -20,14 +20,15 @@ bool ExchangeGate::tryTake(uint32_t thread, bool& nested) {
 bool ExchangeGate::enter(const std::function<bool()>& giveUp) {
     const uint32_t thread = platform::currentThreadId();
     bool entered = false;
+    bool closing = false;
     const auto settled = [&] {
-        if (giveUp()) return true;
+        if (closing || giveUp()) return true;
         bool nested = false;
         entered = tryTake(thread, nested);
         return entered || nested;
     };
     if (kit::isUiThread()) {
-        kit::waitForExchange(settled);
+        kit::waitForExchange(settled, [&closing] { closing = true; });
     } else {
         while (!settled())
             left_.wait(kWaitRoundMs);

@@ -11,7 +11,8 @@ class ExchangeGate {
   public:
     // Takes the channel. Refused at once when the calling thread owns it already or when
     // `giveUp` says so; otherwise waits for the owner to leave (on the UI thread handling only
-    // paint and sent messages), asking `giveUp` again while it waits.
+    // paint and sent messages), asking `giveUp` again while it waits. On the UI thread a
+    // request to close a window ends the wait too.
     bool enter(const std::function<bool()>& giveUp);
     void leave();
     // An exchange owns the channel now.

@@ -2,6 +2,7 @@
 
 #include "kit/EventLoop.h"
 
+#include <atomic>
 #include <memory>
 
 namespace channel {
@@ -14,7 +15,13 @@ platform::HttpResponse SendKeepingLoop(platform::HttpClient& client,
     auto response = std::make_shared<platform::HttpResponse>();
     response->failure = platform::HttpFailure::Transport;
     response->errorText = "the request failed inside the HTTP client";
-    kit::runWhileWaiting([response, &client, request] { *response = client.send(request); });
+    auto closing = std::make_shared<std::atomic<bool>>(false);
+    platform::HttpRequest cancellable = request;
+    cancellable.cancelled = [closing, asked = request.cancelled] {
+        return *closing || (asked && asked());
+    };
+    kit::runWhileWaiting([response, &client, cancellable] { *response = client.send(cancellable); },
+                         [closing] { *closing = true; });
     return std::move(*response);
 }
 

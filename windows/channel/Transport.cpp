@@ -12,6 +12,10 @@ namespace {
 
 constexpr unsigned kMainPathTimeoutMs = 3000;
 constexpr unsigned kSettingsPathTimeoutMs = 5000;
+// No command takes longer in all, whatever the router does.
+constexpr unsigned kCommandBudgetMs = 10000;
+// The logout while the utility closes: leaving must not wait for a router that says nothing.
+constexpr unsigned kLeavingBudgetMs = 500;
 constexpr int kCoolDownRounds = 10;
 constexpr uint32_t kCoolDownRoundMs = 500;
 
@@ -32,10 +36,13 @@ bool Channel::ExchangeCommand(const std::string& body) {
     if (blocked_ || host_.closing() || !routerAddressKnown()) return false;
     const PausedTimers paused = host_.pauseTimers();
 
+    const bool leaving = wizcfgStatus_ == WAIT_LOGOUT;
     platform::HttpRequest request;
     request.http10 = true;
     request.connectTimeoutMs = kMainPathTimeoutMs;
     request.readTimeoutMs = kMainPathTimeoutMs;
+    request.totalTimeoutMs = leaving ? kLeavingBudgetMs : kCommandBudgetMs;
+    request.cancelled = [this] { return host_.closing(); };
     request.headers.push_back({"Content-Type", kFormContentType});
     const std::string token = sessionToken();
     if (!token.empty()) request.headers.push_back({"Cookie", token});
@@ -49,9 +56,17 @@ bool Channel::ExchangeCommand(const std::string& body) {
         const auto client = setup_.httpClients();
         reply = SendKeepingLoop(*client, request);
     }
+    if (cancelledExchange(reply, logged)) {
+        host_.resumeTimers(paused);
+        return false;
+    }
     if (reply.failure == platform::HttpFailure::Transport) {
         log("Post Failed : " + logged);
         log(ClassifyError(reply.errorText));
+        if (leaving) {
+            host_.resumeTimers(paused);
+            return false;
+        }
         return coolDown(paused);
     }
     if (reply.failure == platform::HttpFailure::ResultUnread) {
@@ -62,7 +77,8 @@ bool Channel::ExchangeCommand(const std::string& body) {
     }
     if (UpperCase(reply.header).find("200 OK") == std::string::npos) {
         log("Setting Failed : " + logged);
-        setSessionToken("");
+        // A refused command keeps the session: only a refused login ends it.
+        if (reply.status == 401 || reply.status == 403) setSessionToken("");
         host_.resumeTimers(paused);
         return false;
     }
@@ -74,6 +90,13 @@ bool Channel::ExchangeCommand(const std::string& body) {
     log("Setting Success : " + logged);
     host_.resumeTimers(paused);
     return parsed;
+}
+
+// A window closed or the utility closing: nobody waits for the reply, and nothing failed.
+bool Channel::cancelledExchange(const platform::HttpResponse& reply, const std::string& logged) {
+    if (reply.failure != platform::HttpFailure::Cancelled) return false;
+    log("Post Cancelled : " + logged);
+    return true;
 }
 
 // The router's page that sends a browser back to its login (no session, or an old one) comes
@@ -127,6 +150,8 @@ bool Channel::PostSettings(const std::string& body) {
     platform::HttpRequest request;
     request.connectTimeoutMs = kSettingsPathTimeoutMs;
     request.readTimeoutMs = kSettingsPathTimeoutMs;
+    request.totalTimeoutMs = kCommandBudgetMs;
+    request.cancelled = [this] { return host_.closing(); };
     request.headers.push_back({"Content-Type", kFormContentType});
     request.url = endpoint("/utilityRequest.cgi");
     request.body = body;
@@ -137,6 +162,10 @@ bool Channel::PostSettings(const std::string& body) {
     {
         const auto client = setup_.httpClients();
         reply = SendKeepingLoop(*client, request);
+    }
+    if (cancelledExchange(reply, logged)) {
+        host_.resumeTimers(paused);
+        return false;
     }
     const bool posted =
         reply.failure == platform::HttpFailure::None && reply.status >= 200 && reply.status <= 299;

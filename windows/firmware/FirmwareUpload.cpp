@@ -65,22 +65,28 @@ bool uploadFirmware(const UploadSetup& setup, const std::string& imagePath,
     request.readTimeoutMs = setup.timeoutMs;
     request.headers.emplace_back("Content-Type", body->contentType());
     request.bodySource = std::move(body);
-    request.progress = [&host](uint64_t sent, uint64_t total) {
+    bool wentOut = false;
+    request.progress = [&host, &wentOut](uint64_t sent, uint64_t total) {
+        wentOut = sent == total;
         host.uploadProgress(sent, total);
         return !host.closing();
     };
     host.log("Upgrade FW : " + request.url);
     const platform::HttpResponse response = clients()->send(request);
-    const bool delivered = response.failure == platform::HttpFailure::None &&
-                           response.status >= 200 && response.status < 300;
-    if (!delivered) {
-        const std::string error = failureText(response);
-        host.log("TarnsferFW fail::" + error);
-        host.uploadFailed(error);
-        return false;
+    const bool answered = response.failure == platform::HttpFailure::None;
+    if (answered && response.status < 400) {
+        host.uploadDelivered(response.body);
+        return true;
     }
-    host.uploadDelivered(response.body);
-    return true;
+    const std::string error = failureText(response);
+    host.log("TarnsferFW fail::" + error);
+    // The router is writing the image and restarting: the notice follows it from here.
+    if (!answered && wentOut && response.failure != platform::HttpFailure::Stopped) {
+        host.uploadDelivered(error);
+        return true;
+    }
+    host.uploadFailed(error);
+    return false;
 }
 
 } // namespace firmware

@@ -1,8 +1,10 @@
 #pragma once
 // Uploads a firmware image to the router's /upgrade.cgi as multipart/form-data: the image is
-// checked before anything else happens, the body is streamed from the file, progress follows the
-// bytes sent and a failed upload is reported at once. Whether the router took the image shows
-// only when it comes back (UpdateCompletion).
+// checked before anything else happens, the body is streamed from the file and progress follows
+// the bytes sent. The upload fails at once only when the router refused it (4xx, 5xx) or the body
+// did not go out whole; once it did, a router that drops the connection or says nothing while it
+// writes the image and restarts has not failed. Whether it took the image shows only when it
+// comes back (UpdateCompletion).
 #include "platform/HttpClient.h"
 
 #include <cstdint>
@@ -27,9 +29,10 @@ class UploadHost {
     // The image is good: timers stop, windows close and the progress notice starts.
     virtual void uploadStarting(const UploadPlan& plan) = 0;
     virtual void uploadProgress(uint64_t sent, uint64_t total) = 0;
-    // The router did not take the upload (no connection, an error status): the update is over.
+    // The router refused the upload or the body did not go out: the update is over.
     virtual void uploadFailed(const std::string& errorText) = 0;
-    // The router answered; the progress notice now waits for it to come back.
+    // The whole image went out; the progress notice now waits for the router to come back.
+    // `answer` is the router's answer, or what ended the exchange when none came.
     virtual void uploadDelivered(const std::string& answer) = 0;
 };
 
@@ -41,7 +44,7 @@ struct UploadSetup {
     unsigned timeoutMs = 20000;
 };
 
-// True when the router answered the upload with a 2xx status.
+// True when the whole image went out and the router did not refuse it.
 bool uploadFirmware(const UploadSetup& setup, const std::string& imagePath,
                     const platform::HttpClientFactory& clients, UploadHost& host);
 

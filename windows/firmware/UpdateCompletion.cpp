@@ -6,8 +6,9 @@ namespace {
 constexpr int kTickLimit = 100; // ticks before the one that gives up
 } // namespace
 
-UpdateState UpdateCompletion::tick() {
+UpdateState UpdateCompletion::tick(int due) {
     if (state_ != UpdateState::Waiting) return state_;
+    ticks_ += due - 1;
     if (ticks_++ > kTickLimit)
         state_ = UpdateState::TimedOut;
     else if (presence_.routerReturned())

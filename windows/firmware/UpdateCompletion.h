@@ -17,8 +17,9 @@ enum class UpdateState { Waiting, Complete, TimedOut };
 class UpdateCompletion {
   public:
     explicit UpdateCompletion(RouterPresence& presence) : presence_(presence) {}
-    // One tick of the progress notice's firmware timer.
-    UpdateState tick();
+    // One tick of the progress notice's firmware timer; `due` ticks when the last look at the
+    // router took longer than a tick, so that slow looks do not stretch the time allowed.
+    UpdateState tick(int due = 1);
     UpdateState state() const { return state_; }
     // "Mesg_UpgradeFW2" when complete, "Mesg_UpgradeFW1" when timed out, else "".
     std::string catalogueKey() const;

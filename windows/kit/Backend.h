@@ -52,8 +52,12 @@ class Backend {
     virtual bool hasInput() { return false; }
     // Handles only paint and the messages other threads send (the wait of an exchange).
     virtual void processQuiet() {}
-    // Like waitForWork, but queued input does not end the wait.
+    // Like waitForWork, but queued input does not end the wait (new input does, so that a
+    // request to close is seen at once).
     virtual bool waitQuiet(uint32_t timeoutMs) { return waitForWork(timeoutMs); }
+    // The queued input holds a request to close a window or the program (Escape, Alt+F4, the
+    // close button, a close message), left queued.
+    virtual bool closeRequested() { return false; }
     // Waits at most `timeoutMs` for wake() from any thread; true when woken.
     virtual bool waitForWork(uint32_t timeoutMs) = 0;
     virtual void wake() = 0;

@@ -24,7 +24,8 @@ thread_local bool settlePending = false;
 constexpr uint32_t kWorkerGraceMs = 500;
 constexpr int kExchangeStallGraces = 10;
 
-// The end of an exchange wakes the UI thread; this only bounds a wake that went astray.
+// The end of an exchange and new input wake the UI thread; this only bounds a wake that went
+// astray.
 constexpr uint32_t kExchangeRecheckMs = 250;
 
 uint64_t addClamped(uint64_t base, uint64_t add) {
@@ -262,15 +263,21 @@ void Loop::pumpWait(uint32_t ms, bool pump) {
 // Nothing but paint and messages sent by other threads is handled meanwhile: a click, a key, a
 // timer or a posted call would start another exchange in the middle of this one. They stay
 // queued and run in order once the exchange is over.
-void Loop::waitForExchange(const std::function<bool()>& done) {
+void Loop::waitForExchange(const std::function<bool()>& done,
+                           const std::function<void()>& onClose) {
     if (!isUiThread()) return;
     {
         platform::ScopedLock guard(lock_);
         ++exchangeWaits_;
     }
     int stalls = 0;
+    bool closeSeen = false;
     while (!done()) {
         backend().processQuiet();
+        if (onClose && !closeSeen && backend().closeRequested()) {
+            closeSeen = true;
+            onClose();
+        }
         if (done()) break;
         platform::ScopedLock guard(lock_);
         if (virtual_) {
@@ -496,10 +503,10 @@ void processMessages() {
 void pumpWait(uint32_t ms, bool pump) {
     Loop::instance().pumpWait(ms, pump);
 }
-void waitForExchange(const std::function<bool()>& done) {
-    Loop::instance().waitForExchange(done);
+void waitForExchange(const std::function<bool()>& done, const std::function<void()>& onClose) {
+    Loop::instance().waitForExchange(done, onClose);
 }
-void runWhileWaiting(std::function<void()> work) {
+void runWhileWaiting(std::function<void()> work, std::function<void()> onClose) {
     if (!isUiThread()) {
         guarded("a call on a worker", work);
         return;
@@ -511,7 +518,7 @@ void runWhileWaiting(std::function<void()> work) {
         done->store(true);
         wakeUiThread();
     });
-    waitForExchange([&done] { return done->load(); });
+    waitForExchange([&done] { return done->load(); }, onClose);
 }
 bool inExchangeWait() {
     return Loop::instance().inExchangeWait();

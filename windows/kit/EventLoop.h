@@ -42,11 +42,14 @@ void pumpWait(uint32_t ms, bool pump);
 // messages sent by other threads are handled meanwhile; input, timers and posted calls stay
 // queued and run, in order, afterwards. Under the virtual clock the wait moves the clock to the
 // next waiting thread, so a scripted reply's latency passes without any timer firing.
-void waitForExchange(const std::function<bool()>& done);
+// A request to close among the queued input (Escape, the close button, Alt+F4) calls `onClose`
+// once: the waiter cancels its exchange, so that the close is carried out at once afterwards.
+void waitForExchange(const std::function<bool()>& done, const std::function<void()>& onClose = {});
 // Runs `work` on a worker thread while the UI thread waits for it as in waitForExchange; off the
 // UI thread it just runs `work`. Returns once `work` has ended, also when it threw (then
-// reported as unhandled): a failed call must never leave the UI thread waiting.
-void runWhileWaiting(std::function<void()> work);
+// reported as unhandled): a failed call must never leave the UI thread waiting. `onClose` as in
+// waitForExchange; it must make `work` end soon.
+void runWhileWaiting(std::function<void()> work, std::function<void()> onClose = {});
 // True while the UI thread is inside waitForExchange.
 bool inExchangeWait();
 // Ends a wait of the UI thread so that it checks its condition again. Safe from any thread.

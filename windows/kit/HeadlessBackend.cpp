@@ -30,9 +30,15 @@ void HeadlessBackend::modalStarted(Form& form) {
     if (onModal) onModal(form);
 }
 
-void HeadlessBackend::queueInput(std::function<void()> event) {
-    input_.push_back(std::move(event));
+void HeadlessBackend::queueInput(std::function<void()> event, bool closes) {
+    input_.push_back(Input{std::move(event), closes});
     wake();
+}
+
+bool HeadlessBackend::closeRequested() {
+    for (const Input& input : input_)
+        if (input.closes) return true;
+    return false;
 }
 
 void HeadlessBackend::send(std::function<void()> message) {
@@ -59,7 +65,7 @@ void HeadlessBackend::processQuiet() {
 void HeadlessBackend::processNative() {
     processQuiet();
     if (input_.empty()) return;
-    std::function<void()> event = std::move(input_.front());
+    std::function<void()> event = std::move(input_.front().event);
     input_.pop_front();
     guarded("an input event", event);
 }

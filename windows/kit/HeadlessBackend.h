@@ -41,7 +41,9 @@ class HeadlessBackend : public Backend {
     // The user's input, queued as a real window system queues it: the loop takes one event per
     // turn (so a modal loop sees its result before the next one) and an exchange's wait leaves
     // it queued. kit::testing::pressKey and click queue the usual events.
-    void queueInput(std::function<void()> event);
+    // `closes`: the event asks to close a window (Escape, the close button), which an exchange's
+    // wait sees while it is queued.
+    void queueInput(std::function<void()> event, bool closes = false);
     size_t queuedInput() const { return input_.size(); }
     // A message another thread or program sends to a window: delivered at the UI thread's next
     // turn or inside any wait, an exchange's included, as the system delivers sent messages.
@@ -56,6 +58,7 @@ class HeadlessBackend : public Backend {
     void processNative() override;
     void processQuiet() override;
     bool hasInput() override { return !input_.empty(); }
+    bool closeRequested() override;
     ModalResult messageBox(const std::string& text, const std::string& caption,
                            MessageKind kind) override;
     bool waitForWork(uint32_t timeoutMs) override;
@@ -66,7 +69,11 @@ class HeadlessBackend : public Backend {
     std::vector<MessageBoxRecord> messageBoxes_;
     std::deque<ModalResult> answers_;
     std::vector<PopupRecord> popups_;
-    std::deque<std::function<void()>> input_;
+    struct Input {
+        std::function<void()> event;
+        bool closes;
+    };
+    std::deque<Input> input_;
     struct SentMessages;
     std::unique_ptr<SentMessages> sent_;
     std::unique_ptr<Waker> waker_;

@@ -25,7 +25,7 @@ class Loop {
     // loop, such as a message box or a menu, handles its own input).
     void runPostsAndTimers();
     void pumpWait(uint32_t ms, bool pump);
-    void waitForExchange(const std::function<bool()>& done);
+    void waitForExchange(const std::function<bool()>& done, const std::function<void()>& onClose);
     bool inExchangeWait();
     void sleepFor(uint64_t ms);
 

@@ -7,9 +7,11 @@
 namespace kit::testing {
 
 void pressKey(Form& form, int key, ShiftState shift) {
-    headless().queueInput([&form, key, shift] {
-        if (form.visible() || &form == mainForm()) form.keyDown(key, shift);
-    });
+    headless().queueInput(
+        [&form, key, shift] {
+            if (form.visible() || &form == mainForm()) form.keyDown(key, shift);
+        },
+        key == kKeyEscape);
 }
 
 void click(Control& control) {

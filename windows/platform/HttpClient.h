@@ -1,6 +1,7 @@
 #pragma once
 // One HTTP exchange with the router or the download server. Each exchange makes its own client
 // (no connection is kept).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,9 @@
 #include <vector>
 
 namespace platform {
+
+// No reply the utility reads whole is longer; a longer one is cut off while it arrives.
+constexpr size_t kMaxReplyBytes = 256 * 1024;
 
 // A request body read in pieces, so that a large upload never sits in memory whole.
 class BodySource {
@@ -35,15 +39,25 @@ struct HttpRequest {
     std::string responseFile;
     std::vector<std::pair<std::string, std::string>> headers;
     bool http10 = false;
+    // Deadlines of our own, kept by every client whatever the system's options do: the connection
+    // made, no byte either way for `readTimeoutMs`, and the whole exchange (0: no limit).
     unsigned connectTimeoutMs = 3000;
     unsigned readTimeoutMs = 3000;
+    unsigned totalTimeoutMs = 0;
+    // A body kept in memory fails as ResultUnread once it passes this, counted as it arrives. A
+    // body written to `responseFile` is not counted.
+    size_t maxBodyBytes = kMaxReplyBytes;
+    // Asked on the sending thread while the exchange runs, at least every 50 ms: true ends it
+    // with HttpFailure::Cancelled.
+    std::function<bool()> cancelled;
 };
 
 enum class HttpFailure {
     None,         // a reply arrived: header and body are filled
     Transport,    // the request could not be sent or no reply came
     ResultUnread, // a reply came but its header or body could not be read
-    Stopped       // the progress callback asked to stop
+    Stopped,      // the progress callback asked to stop
+    Cancelled     // `cancelled` said so: the caller no longer wants the reply
 };
 
 struct HttpResponse {

@@ -302,37 +302,72 @@ int rectCommand(const Args& args) {
     return 0;
 }
 
-// How long the window's thread takes to answer: WM_NULL sent every 20 ms for MS milliseconds;
-// prints the longest answer and the count, in milliseconds.
-int stallCommand(const Args& args) {
-    HWND form = findForm(args[0]);
+double millisecondsSince(const LARGE_INTEGER& start) {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return (now.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart;
+}
+
+void printMilliseconds(double ms) {
+    wchar_t line[32];
+    swprintf(line, 32, L"%.1f ms", ms);
+    print(line);
+}
+
+// Presses Escape in the window, as the user does, and times it until the window is gone.
+int closeTimeCommand(const Args& args) {
+    HWND form = visibleForm(args[0]);
     if (!form) {
-        complain(L"no " + args[0]);
+        complain(L"no visible " + args[0]);
         return 1;
     }
-    const DWORD span = timeoutArg(args, 1);
-    LARGE_INTEGER frequency, started, before, after;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&started);
-    double longest = 0;
-    int probes = 0;
-    for (;;) {
-        QueryPerformanceCounter(&before);
-        if ((before.QuadPart - started.QuadPart) * 1000 / frequency.QuadPart >= span) break;
-        DWORD_PTR ignored = 0;
-        if (!SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored)) {
-            complain(L"no answer within 10 s");
+    LARGE_INTEGER pressed;
+    QueryPerformanceCounter(&pressed);
+    PostMessageW(form, WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageW(form, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+    while (IsWindowVisible(form)) {
+        if (millisecondsSince(pressed) > timeoutArg(args, 1)) {
+            complain(args[0] + L" is still open");
             return 1;
         }
-        QueryPerformanceCounter(&after);
-        longest =
-            std::max(longest, (after.QuadPart - before.QuadPart) * 1000.0 / frequency.QuadPart);
-        ++probes;
-        Sleep(20);
+        Sleep(1);
     }
-    wchar_t line[96];
-    swprintf(line, 96, L"longest %.1f ms over %d probes", longest, probes);
-    print(line);
+    printMilliseconds(millisecondsSince(pressed));
+    return 0;
+}
+
+// Chooses the last entry (Exit) of the open popup menu and times it until the utility's process
+// has ended.
+int exitTimeCommand(const Args& args) {
+    HWND menu = nullptr;
+    HWND main = findForm(L"TFormMain");
+    if (!main ||
+        !waitFor(timeoutArg(args, 0), [&] { return (menu = visibleForm(L"#32768")) != nullptr; })) {
+        complain(L"no utility or no open menu");
+        return 1;
+    }
+    DWORD id = 0;
+    GetWindowThreadProcessId(main, &id);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+    if (!process) {
+        complain(L"the utility's process cannot be watched");
+        return 1;
+    }
+    LARGE_INTEGER chosen;
+    QueryPerformanceCounter(&chosen);
+    for (WPARAM key : {VK_UP, VK_RETURN}) {
+        PostMessageW(menu, WM_KEYDOWN, key, 1);
+        PostMessageW(menu, WM_KEYUP, key, 0xC0000001);
+    }
+    const bool ended = WaitForSingleObject(process, 30000) == WAIT_OBJECT_0;
+    const double spent = millisecondsSince(chosen);
+    CloseHandle(process);
+    if (!ended) {
+        complain(L"the utility did not end within 30 s");
+        return 1;
+    }
+    printMilliseconds(spent);
     return 0;
 }
 
@@ -547,9 +582,12 @@ const std::map<std::wstring, Command>& commands() {
           [](const Args& a) { return rowCommand(a, RowClick::Right); }}},
         {L"menukeys", {1, L"VK...: presses keys in the open popup menu", menuKeysCommand}},
         {L"rect", {1, L"FORM: prints the window's left top right bottom", rectCommand}},
-        {L"stall",
-         {2, L"FORM MS: times WM_NULL to the window for MS ms, prints the longest answer",
-          stallCommand}},
+        {L"closetime",
+         {1, L"FORM [MS]: presses Escape in the window, prints how long until it is gone",
+          closeTimeCommand}},
+        {L"exittime",
+         {0, L"[MS]: chooses Exit in the open tray menu, prints how long until the utility ended",
+          exitTimeCommand}},
         {L"dump",
          {1, L"FORM: prints the form (shown, enabled, topmost, place) and its named controls",
           dumpCommand}},

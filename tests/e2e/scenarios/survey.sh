@@ -1,6 +1,6 @@
 # The site survey window against routersim: it opens after the login at the taskbar corner with
-# the simulator's networks, follows the router's uplink, and the user interface keeps answering
-# while the router is slow. Uses the program's state helpers of pathwise.sh.
+# the simulator's networks, follows the router's uplink, and closes at once (as does the utility)
+# while the router answers nothing. Uses the program's state helpers of pathwise.sh.
 
 # A JSON merge patch over routersim's state.
 sim_state() { e2e_sim_admin POST /admin/state "$1" >/dev/null; }
@@ -66,18 +66,35 @@ survey_follows_the_uplink() {
     e2e_shot site-survey-wireless-again
 }
 
-# A small program times WM_NULL sent to the window while every request takes 2.9 s; the figure
-# is printed, not judged.
-survey_ui_answers_while_the_router_is_slow() {
+site_survey_polls() { grep -c 'action_mode=get_site_survey_state' "$E2E_WORK/requests.jsonl"; }
+
+# A router that takes the scan and then answers nothing: Escape on the site survey window and
+# Exit in the tray menu are timed while exchanges hang (goals: under 200 ms and under 1 s). The
+# figures are printed, not judged; the window must go and the utility must end.
+survey_closes_while_the_router_is_silent() {
     need_survey || return 1
-    sim_fault '{"kind":"slow","path":"/utilityRequest.cgi","delay_ms":2900,"count":10}' || return 1
+    # The scan never finishes, so the window keeps asking for its progress.
+    sim_state '{"settings":{"scan_polls":0}}'
+    local polls
+    polls=$(site_survey_polls)
     drv click TFormSiteSurvey btnSiteSurvey || return 1
-    local figure
-    figure=$(drv stall TFormSiteSurvey 20000 | tr -d '\r')
+    e2e_poll 20 eval '[ "$(site_survey_polls)" -gt "$polls" ]' ||
+        { e2e_log "the rescan was not polled"; return 1; }
+    sim_fault '{"kind":"silent","path":"/utilityRequest.cgi"}' || return 1
+    sleep 1.5 # the next poll goes out and hangs
+    e2e_shot site-survey-silent-router
+    local escape ended
+    escape=$(drv closetime TFormSiteSurvey 15000 | tr -d '\r') ||
+        { e2e_log "the window did not close: $escape"; return 1; }
+    echo "$escape" >"$E2E_WORK/survey-escape.txt"
+    e2e_log "Escape to the site survey window gone, router silent: $escape"
+    drv tray right || return 1
+    ended=$(drv exittime 60000 | tr -d '\r') || { e2e_log "the utility did not end: $ended"; return 1; }
+    echo "$ended" >"$E2E_WORK/tray-exit.txt"
+    e2e_log "tray menu Exit to the utility ended, router silent: $ended"
     e2e_sim_admin DELETE /admin/faults >/dev/null
-    [ -n "$figure" ] || return 1
-    echo "$figure" >"$E2E_WORK/ui-stall.txt"
-    e2e_log "site survey UI stall while the router answers in 2.9 s: $figure"
+    sim_state '{"settings":{"scan_polls":3}}'
+    app_stop
 }
 
 # The list's row (from 0) of a network, or nothing.
@@ -122,7 +139,7 @@ run_survey_scenarios() {
         survey_follows_the_uplink
     scenario "a wrong key brings the mismatch prompt, the right one connects, Disconnect leaves" \
         survey_joins_with_the_right_key_after_a_wrong_one
-    scenario "the site survey window answers while the router is slow" \
-        survey_ui_answers_while_the_router_is_slow
+    scenario "with a silent router Escape closes the window and Exit ends the utility at once" \
+        survey_closes_while_the_router_is_silent
     app_stop
 }

@@ -2,6 +2,7 @@
 #include "SimAdmin.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -510,6 +512,64 @@ TEST_F(CliAgainstSimTest, FirmwareUploadThatTheRouterRefusesEndsAtOnce) {
               (nlohmann::json{{"outcome", "Mesg_UpgradeFW1"},
                               {"text", "Unable to update firmware."},
                               {"error", "HTTP/1.1 404 Not Found"}}));
+    std::remove(path.c_str());
+}
+
+// A router that never finishes its reply, or says nothing: the run ends as unreachable (5) within
+// the command budget of 10 s, however the reply arrives.
+TEST_F(CliAgainstSimTest, RepliesWithoutEndEndTheRunWithinTheBudget) {
+    const std::string token = login();
+    const nlohmann::json faults[] = {
+        {{"kind", "endless"}},
+        {{"kind", "endless"}, {"bytes_per_second", 2}},
+        {{"kind", "silent"}},
+    };
+    for (nlohmann::json fault : faults) {
+        SCOPED_TRACE(fault.dump());
+        fault["action"] = "get_version";
+        fault["count"] = 1;
+        admin.fault(fault);
+        const auto start = std::chrono::steady_clock::now();
+        const CliRun run = cli({"--router", router, "--token", token, "get_version"});
+        const auto spent = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(run.status, 5) << run.err;
+        EXPECT_LT(spent, std::chrono::milliseconds(10800));
+    }
+}
+
+// A router that restarts after the upload drops the connections of the first looks; the run
+// keeps asking through the time the image allows and reports what it saw.
+TEST_F(CliAgainstSimTest, FirmwareUploadKeepsAskingThroughTheRestart) {
+    const std::string path = scratch("restart.trx");
+    std::string image = "RTLK" + std::string(32, 'x') + "QX-410ZKP" + std::string(11, 'y');
+    image += std::string({3, 0, 9, 9});
+    image.resize(4096, 'z');
+    std::ofstream(path, std::ios::binary) << image;
+    CliRun run;
+    std::thread upload([&] {
+        run = cli({"--router", router, "firmware-upload", path}, {"LINKDESK_CODE=12345678"});
+    });
+    // The first look comes a tick (1.8 s) after the upload.
+    bool uploaded = false;
+    for (int i = 0; i < 200 && !uploaded; ++i) {
+        for (const auto& request : admin.requests())
+            uploaded = uploaded || request["target"] == "/upgrade.cgi";
+        if (!uploaded) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    admin.fault({{"kind", "drop"}, {"path", "/utilitylogin.cgi"}, {"count", 2}});
+    upload.join();
+    ASSERT_TRUE(uploaded);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out),
+              (nlohmann::json{{"outcome", "Mesg_UpgradeFW2"},
+                              {"text", "Firmware update complete."},
+                              {"version", "3.0.9.9"},
+                              {"seen", "the router answered with firmware 3.0.9.9"}}));
+    int dropped = 0;
+    for (const auto& request : admin.requests())
+        dropped += request["target"].get<std::string>().rfind("/utilitylogin.cgi", 0) == 0 &&
+                   request["status"] == 0;
+    EXPECT_EQ(dropped, 2);
     std::remove(path.c_str());
 }
 

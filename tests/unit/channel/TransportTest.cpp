@@ -18,6 +18,13 @@ using TransportTest = ChannelTest;
 const char* const kVersionUrl = "http://router.test/utilityRequest.cgi?action_mode=get_version";
 const char* const kVersionReply = "firmver=1 utilityver=2 compatiblever=3";
 
+HttpResponse cancelled() {
+    HttpResponse r;
+    r.failure = HttpFailure::Cancelled;
+    r.errorText = "cancelled";
+    return r;
+}
+
 HttpResponse unreadable(const std::string& errorText) {
     HttpResponse r;
     r.failure = HttpFailure::ResultUnread;
@@ -53,14 +60,20 @@ struct FailureCase {
 TEST_F(TransportTest, FailureTable) {
     const std::string url = kVersionUrl;
     const FailureCase cases[] = {
+        // A refused command keeps the session; only a refused login or the login page ends it.
         {"not found",
          ScriptedHttp::status(404, "Not Found", kVersionReply),
-         false,
+         true,
          {"Setting Failed : " + url}},
         {"server error",
          ScriptedHttp::status(500, "Internal Server Error"),
+         true,
+         {"Setting Failed : " + url}},
+        {"unauthorized",
+         ScriptedHttp::status(401, "Unauthorized"),
          false,
          {"Setting Failed : " + url}},
+        {"forbidden", ScriptedHttp::status(403, "Forbidden"), false, {"Setting Failed : " + url}},
         {"back to login",
          ScriptedHttp::ok("<script>location.replace(\"index.asp\")</script>"),
          false,
@@ -74,6 +87,12 @@ TEST_F(TransportTest, FailureTable) {
          true,
          {"Get Post Result Failed : " + url, "Connection Closed Gracefully"}},
         {"too short", ScriptedHttp::ok("firmver=1"), true, {"Setting Success : " + url}},
+        {"longer than the cap",
+         ScriptedHttp::ok(std::string(platform::kMaxReplyBytes + 1, 'x')),
+         true,
+         {"Get Post Result Failed : " + url, "the reply is longer than 262144 bytes"}},
+        // A window closed during the exchange: nothing failed, no cool-down.
+        {"cancelled", cancelled(), true, {"Post Cancelled : " + url}},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,6 +314,62 @@ TEST_F(TransportTest, ObserversSeeEachParsedReplyAndMayFailIt) {
     http.queue(ScriptedHttp::status(404, "Not Found"));
     channel.sendCommand_Notification(kDirectionGet);
     EXPECT_EQ(seen, (std::vector<int>{26, 26}));
+}
+
+// A router that takes the request and says nothing: every exchange ends at the silence deadline
+// (3 s on the main path, 5 s on the settings path) instead of waiting for it.
+TEST_F(TransportTest, ASilentRouterEndsEachPathAtItsDeadline) {
+    http.setLatency(60000, kit::sleepMs);
+    for (const bool settings : {false, true}) {
+        SCOPED_TRACE(settings ? "settings path" : "main path");
+        const uint32_t start = kit::tickCount();
+        EXPECT_FALSE(settings ? channel.sendCommand_EditProfile() : channel.sendCommand_Version());
+        const uint32_t spent = kit::tickCount() - start;
+        EXPECT_GE(spent, settings ? 5000u : 3000u);
+        // The main path then sits out its cool-down of 5 s.
+        EXPECT_LT(spent, settings ? 5200u : 8600u);
+        EXPECT_TRUE(logged("Read timed out."));
+    }
+}
+
+// Escape pressed while the UI thread waits for a silent router cancels the exchange: the close
+// runs long before the deadline, and the outcome is no failure (no cool-down, session kept).
+TEST_F(TransportTest, ACloseRequestDuringAnExchangeCancelsItAtOnce) {
+    channel.setSessionToken("norvane_token=abc;");
+    http.setLatency(60000, kit::sleepMs);
+    uint32_t pressedAt = 0;
+    uint32_t closedAt = 0;
+    bool closedWhileWaiting = true;
+    // A key arriving while the UI thread waits (timers do not run then): the system queues it.
+    kit::startThread([&] {
+        kit::sleepMs(1000);
+        kit::headless().send([&] {
+            pressedAt = kit::tickCount();
+            kit::headless().queueInput(
+                [&] {
+                    closedAt = kit::tickCount();
+                    closedWhileWaiting = kit::inExchangeWait();
+                },
+                true);
+        });
+    });
+    bool sent = true;
+    kit::Timer poll(500);
+    poll.onTimer = [&] {
+        poll.setEnabled(false);
+        sent = channel.sendCommand_Version();
+    };
+    poll.setEnabled(true);
+
+    time.advance(1500);
+    EXPECT_FALSE(sent);
+    ASSERT_NE(closedAt, 0u);
+    EXPECT_FALSE(closedWhileWaiting);
+    EXPECT_GE(pressedAt, 1000u);
+    EXPECT_LT(closedAt - pressedAt, 200u);
+    EXPECT_TRUE(logged(std::string("Post Cancelled : ") + kVersionUrl));
+    EXPECT_FALSE(channel.blocked());
+    EXPECT_EQ(channel.sessionToken(), "norvane_token=abc;");
 }
 
 // While the UI thread waits for a reply, its timers keep running; one that tries another

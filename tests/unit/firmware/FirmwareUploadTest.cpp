@@ -141,6 +141,25 @@ TEST_F(FirmwareUploadTest, AFailedUploadIsReportedAtOnce) {
     }
 }
 
+// Once the whole image went out, a router that drops the connection or says nothing while it
+// writes the image has not failed: the progress notice follows it.
+TEST_F(FirmwareUploadTest, AfterTheWholeImageWentOutOnlyTheRouterTellsTheOutcome) {
+    folder.write("fw.trx", firmwareImage("QX-410ZKP", kVersion, 300 * 1024));
+    for (const char* ending : {"Connection Closed Gracefully.", "Read timed out."}) {
+        host.events.clear();
+        http.setHandler([ending](const platform::HttpRequest&) {
+            platform::HttpResponse dropped;
+            dropped.failure = platform::HttpFailure::Transport;
+            dropped.errorText = ending;
+            return dropped;
+        });
+        EXPECT_TRUE(upload("fw.trx"));
+        EXPECT_EQ(host.events,
+                  (std::vector<std::string>{"starting", "delivered " + std::string(ending)}));
+        EXPECT_EQ(host.progress.back().first, host.plan.bodySize);
+    }
+}
+
 TEST_F(FirmwareUploadTest, ClosingStopsTheBodyMidway) {
     folder.write("fw.trx", firmwareImage("QX-410ZKP", kVersion, 512 * 1024));
     host.closeAfterBytes = 100 * 1024;

@@ -38,6 +38,16 @@ TEST(UpdateCompletion, GivesUpOnTheHundredAndSecondTick) {
     EXPECT_EQ(completion.catalogueKey(), "Mesg_UpgradeFW1");
 }
 
+// Looks at a router that is restarting can take longer than a tick: the ticks that came due
+// meanwhile count, so the time allowed is not stretched.
+TEST(UpdateCompletion, TicksThatCameDueDuringASlowLookCount) {
+    ReturnsAfter presence(1000);
+    UpdateCompletion completion(presence);
+    EXPECT_EQ(completion.tick(50), UpdateState::Waiting);
+    EXPECT_EQ(completion.tick(51), UpdateState::Waiting);
+    EXPECT_EQ(completion.tick(), UpdateState::TimedOut);
+}
+
 TEST(UploadBudget, FiftySecondsAndTwentyThreePerStartedMebibyteAtLeastThreeMinutes) {
     struct Case {
         uint64_t size;

@@ -382,10 +382,32 @@ bool Win32Backend::waitForWork(uint32_t timeoutMs) {
 }
 
 bool Win32Backend::waitQuiet(uint32_t timeoutMs) {
-    // Without MWMO_INPUTAVAILABLE: input already queued (and left there) does not end the wait.
+    // Without MWMO_INPUTAVAILABLE: input already queued (and left there) does not end the wait;
+    // new keys and clicks do, so that a request to close is seen at once.
     return MsgWaitForMultipleObjectsEx(0, nullptr, timeoutMs,
-                                       QS_PAINT | QS_SENDMESSAGE | QS_POSTMESSAGE,
+                                       QS_PAINT | QS_SENDMESSAGE | QS_POSTMESSAGE | QS_KEY |
+                                           QS_MOUSEBUTTON,
                                        0) != WAIT_TIMEOUT;
+}
+
+namespace {
+
+// The first queued message of that kind, left in the queue.
+bool firstQueued(UINT message, MSG& found) {
+    return PeekMessageW(&found, nullptr, message, message, PM_NOREMOVE) != 0;
+}
+
+} // namespace
+
+// Only the first message of each kind is looked at: a close asked for behind other keys or
+// clicks waits for them.
+bool Win32Backend::closeRequested() {
+    MSG message;
+    return (firstQueued(WM_KEYDOWN, message) && message.wParam == VK_ESCAPE) ||
+           (firstQueued(WM_SYSKEYDOWN, message) && message.wParam == VK_F4) ||
+           (firstQueued(WM_NCLBUTTONDOWN, message) && message.wParam == HTCLOSE) ||
+           (firstQueued(WM_SYSCOMMAND, message) && (message.wParam & 0xFFF0) == SC_CLOSE) ||
+           firstQueued(WM_CLOSE, message);
 }
 
 void Win32Backend::wake() {

@@ -59,6 +59,7 @@ class Win32Backend : public Backend {
     void processQuiet() override;
     bool waitForWork(uint32_t timeoutMs) override;
     bool waitQuiet(uint32_t timeoutMs) override;
+    bool closeRequested() override;
     void wake() override;
 
   private:

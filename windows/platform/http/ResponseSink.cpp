@@ -1,5 +1,7 @@
 #include "platform/http/ResponseSink.h"
 
+#include <algorithm>
+
 namespace platform {
 
 ResponseSink::~ResponseSink() {
@@ -15,12 +17,21 @@ bool ResponseSink::open(int status) {
     return file_ != nullptr;
 }
 
+bool ResponseSink::fail(const std::string& errorText) {
+    response_.failure = HttpFailure::ResultUnread;
+    response_.errorText = errorText;
+    return false;
+}
+
 bool ResponseSink::write(int status, const char* data, size_t size) {
     if (!toFile(status)) {
+        if (size > cap_ - std::min(cap_, response_.body.size()))
+            return fail("the reply is longer than " + std::to_string(cap_) + " bytes");
         response_.body.append(data, size);
         return true;
     }
-    return open(status) && std::fwrite(data, 1, size, file_) == size;
+    if (open(status) && std::fwrite(data, 1, size, file_) == size) return true;
+    return fail("the reply could not be written to " + fileName_);
 }
 
 bool ResponseSink::finish(int status) {
@@ -28,7 +39,7 @@ bool ResponseSink::finish(int status) {
     const bool written = open(status) && std::fflush(file_) == 0;
     std::fclose(file_);
     file_ = nullptr;
-    return written;
+    return written || fail("the reply could not be written to " + fileName_);
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/http/BodyPump.h"
 #include "platform/http/ResponseSink.h"
 
+#include <algorithm>
 #include <string>
 
 namespace platform {
@@ -57,7 +58,12 @@ HttpClientFactory ScriptedHttp::factory() {
 
 HttpResponse ScriptedHttp::answer(const HttpRequest& sent) {
     HttpRequest request = sent;
-    if (request.bodySource) {
+    bool refusedAtOnce = false;
+    {
+        ScopedLock hold(lock_);
+        refusedAtOnce = !replies_.empty() && replies_.front().failure == HttpFailure::Transport;
+    }
+    if (request.bodySource && !refusedAtOnce) {
         HttpResponse failure;
         const bool whole = pumpBody(
             sent,
@@ -74,17 +80,47 @@ HttpResponse ScriptedHttp::answer(const HttpRequest& sent) {
         requests_.push_back(request);
     }
     HttpResponse response = reply(request);
-    if (request.responseFile.empty() || response.failure == HttpFailure::Transport) return response;
-    // What arrived goes to the file, also when the reply broke off after it.
+    if (response.failure == HttpFailure::Transport || response.failure == HttpFailure::Cancelled)
+        return response;
+    // What arrived goes where the real clients put it (the file, also when the reply broke off
+    // after it), counted against the cap.
     HttpResponse delivered = response;
     delivered.body.clear();
     ResponseSink sink(request, delivered);
-    const bool written = sink.write(response.status, response.body.data(), response.body.size());
-    if ((!written || !sink.finish(response.status)) && delivered.failure == HttpFailure::None) {
-        delivered.failure = HttpFailure::ResultUnread;
-        delivered.errorText = "the reply could not be written to " + request.responseFile;
+    if (sink.write(response.status, response.body.data(), response.body.size()))
+        sink.finish(response.status);
+    if (response.failure != HttpFailure::None) {
+        delivered.failure = response.failure;
+        delivered.errorText = response.errorText;
     }
     return delivered;
+}
+
+// The latency is a silence: the request's deadlines and its cancel question apply to it as they
+// do on the wire, in steps of the waiting clock.
+std::optional<HttpResponse> ScriptedHttp::silence(const HttpRequest& request, uint32_t latency,
+                                                  const std::function<void(uint32_t)>& wait) {
+    constexpr uint32_t kCheckMs = 50;
+    uint32_t limit = request.readTimeoutMs;
+    if (request.totalTimeoutMs > 0) limit = std::min(limit, request.totalTimeoutMs);
+    uint32_t waited = 0;
+    for (;;) {
+        HttpResponse ended;
+        if (request.cancelled && request.cancelled()) {
+            ended.failure = HttpFailure::Cancelled;
+            ended.errorText = "cancelled";
+            return ended;
+        }
+        if (waited >= latency) return std::nullopt;
+        if (waited >= limit) {
+            ended.failure = HttpFailure::Transport;
+            ended.errorText = "Read timed out.";
+            return ended;
+        }
+        const uint32_t step = std::min({kCheckMs, latency - waited, limit - waited});
+        if (wait) wait(step);
+        waited += step;
+    }
 }
 
 HttpResponse ScriptedHttp::reply(const HttpRequest& request) {
@@ -96,7 +132,7 @@ HttpResponse ScriptedHttp::reply(const HttpRequest& request) {
         latency = latencyMs_;
         wait = wait_;
     }
-    if (latency > 0 && wait) wait(latency);
+    if (const auto ended = silence(request, latency, wait)) return *ended;
     {
         ScopedLock hold(lock_);
         if (!replies_.empty()) {

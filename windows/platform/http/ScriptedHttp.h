@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -16,7 +17,9 @@ class ScriptedHttp {
   public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-    // Replies in order; when the queue is empty a request fails as a refused connection.
+    // Replies in order; when the queue is empty a request fails as a refused connection. A queued
+    // transport failure is a connection that was never made: a streamed body is not read. (A
+    // handler's answer comes after the body went out.)
     void queue(HttpResponse response);
     void queueOk(const std::string& body, const std::string& extraHeaderLines = "");
     void queueTransportError(const std::string& errorText);
@@ -24,6 +27,8 @@ class ScriptedHttp {
     void setHandler(Handler handler);
     // Every answer takes `ms`, spent in `wait` on the sending thread (the kit's clock in form
     // tests, so that timers and input come due while an exchange is under way). 0: at once.
+    // Like a silent router: the request's deadlines end a longer wait as a time-out, and its
+    // cancel question is asked on the way. A reply body past the request's cap is cut.
     void setLatency(uint32_t ms, std::function<void(uint32_t ms)> wait);
 
     HttpClientFactory factory();
@@ -38,6 +43,8 @@ class ScriptedHttp {
   private:
     HttpResponse answer(const HttpRequest& request);
     HttpResponse reply(const HttpRequest& request);
+    static std::optional<HttpResponse> silence(const HttpRequest& request, uint32_t latency,
+                                               const std::function<void(uint32_t)>& wait);
 
     mutable Lock lock_;
     std::deque<HttpResponse> replies_;

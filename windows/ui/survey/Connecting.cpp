@@ -46,7 +46,7 @@ void TFormConnecting::closeNotice() {
 
 void TFormConnecting::btnCancelClick() {
     hide();
-    host_.retryStoredProfiles();
+    host_.cancelJoin();
     close();
 }
 

@@ -18,8 +18,9 @@ class ConnectingHost {
     // False when the shell cannot say; the notice then opens at the work area's corner.
     virtual bool taskbarPosition(platform::TaskbarPosition& position) = 0;
     virtual platform::ScreenRect workArea() = 0;
-    // Cancel: the router goes back to trying its stored profiles (retry_wlprofile).
-    virtual void retryStoredProfiles() = 0;
+    // Cancel: the router goes back to trying its stored profiles, unless it has joined
+    // meanwhile (CancelJoin).
+    virtual void cancelJoin() = 0;
 };
 
 class TFormConnecting : public kit::Form {

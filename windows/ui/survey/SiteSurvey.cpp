@@ -218,7 +218,9 @@ void TFormSiteSurvey::showInitializing(bool initializing) {
 
 void TFormSiteSurvey::FormClose(kit::CloseAction&) {
     TimerUpdateStrings.setEnabled(false);
+    // The connecting notice follows the join through this window's poll: it closes with it.
     TimerWLCState.setEnabled(false);
+    host_.closeConnecting();
     TimerWirelessSSSID.setEnabled(false);
     closed_ = true;
     std::string minimise;

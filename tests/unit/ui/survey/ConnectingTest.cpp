@@ -19,7 +19,7 @@ class FakeConnectingHost : public ui::ConnectingHost {
         return true;
     }
     platform::ScreenRect workArea() override { return work; }
-    void retryStoredProfiles() override {
+    void cancelJoin() override {
         ++retries;
         noticeVisibleWhenRetrying = notice->visible();
     }
@@ -95,7 +95,7 @@ TEST_F(ConnectingTest, TheGaugeMovesWhileTheNoticeIsOpen) {
     EXPECT_FALSE(form.TimerAnimate.enabled());
 }
 
-TEST_F(ConnectingTest, CancelHidesAsksForTheStoredProfilesAndCloses) {
+TEST_F(ConnectingTest, CancelHidesCancelsTheJoinAndCloses) {
     form.showFor("Office");
     form.btnCancel.click();
     EXPECT_EQ(host.retries, 1);

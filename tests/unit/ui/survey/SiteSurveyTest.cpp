@@ -5,6 +5,7 @@
 #include "kit/TestInput.h"
 #include "kit/Timer.h"
 #include "ui/notices/TaskbarCorner.h"
+#include "ui/survey/CancelJoin.h"
 
 #include <map>
 
@@ -551,6 +552,35 @@ TEST_F(SiteSurveyConnectTest, ARightKeyJoinsAndMarksTheRow) {
     EXPECT_EQ(form.LabConnectInternet.caption(), text(Msg::LabConnectInternetWirelessNotConn));
     EXPECT_EQ(form.WirelessListView.cellText(home, ColumnConnected), "");
     EXPECT_EQ(form.btnConnect.caption(), text(Msg::SiteSurveybtnConnect));
+}
+
+// The notice follows the join through the window's poll: closing the window closes it, instead
+// of leaving it open with nothing to end it.
+TEST_F(SiteSurveyConnectTest, TheConnectingNoticeClosesWithTheWindow) {
+    router.joinPolls = 100;
+    select("Home");
+    form.btnConnect.click();
+    channel::NetworkKey request = surveyHost.keyRequests.at(0);
+    request.key = router.rightKey;
+    form.connectWithKey(request);
+    time.advance(2000);
+    ASSERT_TRUE(surveyHost.connecting);
+    kit::testing::pressKey(form, kit::kKeyEscape);
+    kit::processMessages();
+    EXPECT_FALSE(form.visible());
+    EXPECT_FALSE(surveyHost.connecting);
+}
+
+// Cancel on the notice sends the router back to its stored profiles only while it has not joined:
+// a retry then would undo the join.
+TEST_F(SiteSurveyConnectTest, CancellingTheNoticeKeepsAJoinThatSucceeded) {
+    for (const int state : {1, 2}) {
+        SCOPED_TRACE(state);
+        router.wlcState = state;
+        const int retriesBefore = sent("retry_wlprofile");
+        ui::CancelJoin(channel);
+        EXPECT_EQ(sent("retry_wlprofile") - retriesBefore, state == 2 ? 0 : 1);
+    }
 }
 
 TEST_F(SiteSurveyConnectTest, AWrongKeyAsksAgainWithTheMismatchTitle) {
