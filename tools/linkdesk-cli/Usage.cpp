@@ -33,8 +33,10 @@ Commands:
   firmware-check        ask the download server for newer firmware; fetch it into $TMPDIR
                         (or /tmp; %TEMP% on Windows) and print its path
   firmware-upload FILE  check FILE's header, upload it to the router ("progress SENT/TOTAL"
-                        lines on standard error), then wait until the router takes the code
-                        again with the new version (needs the supervisor code)
+                        lines on standard error), then keep asking through its restart until
+                        it takes the code again with the new version or the time the image
+                        allows is over; "seen" says what it last answered (needs the
+                        supervisor code)
 )";
 
 const char* const kTail = R"(

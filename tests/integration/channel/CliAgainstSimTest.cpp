@@ -60,6 +60,13 @@ class CliAgainstSimTest : public ::testing::Test {
     std::string scratch(const char* name) {
         return ::testing::TempDir() + "cli-" + std::to_string(getpid()) + "-" + name;
     }
+    // A 4 KiB image of firmware 3.0.9.9 for this router.
+    static void writeImage(const std::string& path) {
+        std::string image = "RTLK" + std::string(32, 'x') + "QX-410ZKP" + std::string(11, 'y');
+        image += std::string({3, 0, 9, 9});
+        image.resize(4096, 'z');
+        std::ofstream(path, std::ios::binary) << image;
+    }
     std::string login() {
         const CliRun run = cli({"--router", router, "--code", "12345678", "login"});
         EXPECT_EQ(run.status, 0) << run.err;
@@ -445,7 +452,8 @@ TEST_F(CliAgainstSimTest, FirmwareCheckFetchesTheNewerImageAndUploadSendsItWhole
     EXPECT_EQ(nlohmann::json::parse(upload.out),
               (nlohmann::json{{"outcome", "Mesg_UpgradeFW2"},
                               {"text", "Firmware update complete."},
-                              {"version", "3.0.1.0"}}));
+                              {"version", "3.0.1.0"},
+                              {"seen", "the router answered with firmware 3.0.1.0"}}));
 
     nlohmann::json posted;
     for (const auto& request : admin.requests())
@@ -500,10 +508,7 @@ TEST_F(CliAgainstSimTest, FirmwareUploadRefusesABadImageWithoutSendingIt) {
 
 TEST_F(CliAgainstSimTest, FirmwareUploadThatTheRouterRefusesEndsAtOnce) {
     const std::string path = scratch("fw.trx");
-    std::string image = "RTLK" + std::string(32, 'x') + "QX-410ZKP" + std::string(11, 'y');
-    image += std::string({3, 0, 9, 9});
-    image.resize(4096, 'z');
-    std::ofstream(path, std::ios::binary) << image;
+    writeImage(path);
     admin.fault({{"kind", "not_found"}, {"path", "/upgrade.cgi"}});
     const CliRun run =
         cli({"--router", router, "firmware-upload", path}, {"LINKDESK_CODE=12345678"});
@@ -541,10 +546,7 @@ TEST_F(CliAgainstSimTest, RepliesWithoutEndEndTheRunWithinTheBudget) {
 // keeps asking through the time the image allows and reports what it saw.
 TEST_F(CliAgainstSimTest, FirmwareUploadKeepsAskingThroughTheRestart) {
     const std::string path = scratch("restart.trx");
-    std::string image = "RTLK" + std::string(32, 'x') + "QX-410ZKP" + std::string(11, 'y');
-    image += std::string({3, 0, 9, 9});
-    image.resize(4096, 'z');
-    std::ofstream(path, std::ios::binary) << image;
+    writeImage(path);
     CliRun run;
     std::thread upload([&] {
         run = cli({"--router", router, "firmware-upload", path}, {"LINKDESK_CODE=12345678"});
