@@ -31,6 +31,10 @@ Pathwise::Forms::Forms(Pathwise& app)
 
 Pathwise::Pathwise(AppEnvironment& environment) : environment(environment) {}
 
+namespace {
+constexpr uint32_t kWorkersLeaveMs = 500;
+} // namespace
+
 Pathwise::~Pathwise() {
     kit::setMainForm(nullptr);
 }
@@ -114,5 +118,8 @@ int Pathwise::run() {
         });
     main->show();
     main->hide();
-    return kit::run();
+    const int code = kit::run();
+    // Closing cancels the workers' exchanges: they end at once, before what they use goes.
+    kit::waitForWorkers(kWorkersLeaveMs);
+    return code;
 }
