@@ -235,7 +235,11 @@ TEST_F(SlowRouterOverWifiTest, EnterTwiceLogsInOnceAndEscapeDuringTheStartLogsOu
     // On Windows 7 the Wi-Fi adapter is the one that reaches the router.
     EXPECT_GE(logCount("GetAdaptersInformation(bool bOSNT6 = true)"), 1u);
     EXPECT_EQ(logCount("GetAdaptersInformation(bool bOSNT6 = false)"), 0u);
-    EXPECT_EQ(sent(), (std::vector<std::string>{"login", "get_host", "set_host", "logout"}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"login", "get_host", "set_host"}));
+    // The logout goes out, but leaving does not wait 2.9 s for its answer.
+    const auto requests = http.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(actionOf(requests.back()), "logout");
     EXPECT_EQ(logCount("(FormClose)Entering..."), 1u);
 }
 
