@@ -10,6 +10,7 @@ build=${1:-build/native}
 bench=cli-endless-reply
 . "$(dirname "$0")/with-routersim.sh"
 
+admin_token=$(sed -n 's/^routersim admin token //p' "$work/ready")
 LINKDESK_TOKEN=$("$cli" --router "${base#http://}" --code 12345678 login)
 export LINKDESK_TOKEN
 
@@ -28,7 +29,7 @@ print(os.waitstatus_to_exitcode(status), "%.1f" % (time.monotonic() - start), us
 measure
 plain=$peak
 for rate in 0 2; do
-    curl -s -X POST -H 'Content-Type: application/json' \
+    curl -s -X POST -H "X-Routersim-Token: $admin_token" -H 'Content-Type: application/json' \
         -d "{\"kind\":\"endless\",\"action\":\"get_version\",\"bytes_per_second\":$rate,\"count\":1}" \
         "$base/admin/fault" >/dev/null
     measure

@@ -323,7 +323,8 @@ TEST_F(TransportTest, ASilentRouterEndsEachPathAtItsDeadline) {
     for (const bool settings : {false, true}) {
         SCOPED_TRACE(settings ? "settings path" : "main path");
         const uint32_t start = kit::tickCount();
-        EXPECT_FALSE(settings ? channel.sendCommand_EditProfile() : channel.sendCommand_Version());
+        EXPECT_FALSE(settings ? channel.sendCommand_EditProfile({})
+                              : channel.sendCommand_Version());
         const uint32_t spent = kit::tickCount() - start;
         EXPECT_GE(spent, settings ? 5000u : 3000u);
         // The main path then sits out its cool-down of 5 s.
