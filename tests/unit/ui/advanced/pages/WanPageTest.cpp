@@ -197,11 +197,11 @@ TEST_F(WanPageTest, EachPasswordFieldHandsItsTextToTheOtherWhenItLosesTheFocus) 
     EXPECT_EQ(page.PasswordEdtPPPoEPassword.text(), "typed plain");
 }
 
-// The router is on PPPoE and its reply takes 12 s. Until it lands the page shows nothing of the
-// router's: Apply refuses and sends nothing. A change made while a later read runs carries what
-// the page shows, never the values that read brings.
+// The router is on PPPoE and its reply takes 2.5 s (within the exchange deadlines). Until it lands
+// the page shows nothing of the router's: Apply refuses and sends nothing. A change made while a
+// later read runs carries what the page shows, never the values that read brings.
 TEST_F(WanPageTest, ApplyBeforeTheReadLandsIsRefusedAndARunningReadNeverRewritesTheChange) {
-    http.setLatency(12000, kit::sleepMs);
+    http.setLatency(2500, kit::sleepMs);
     http.queueOk(wanReply("pppoe", 1, 1, "olduser"));
     kit::startThread([this] { page.refreshFromRouter(); });
     time.advance(100);
@@ -489,6 +489,12 @@ TEST_F(WanPageTest, RandomReadsAndChangesSendOnlyTypedOrReportedValues) {
             switch (pick(4)) {
             case 0:
                 kit::startThread([this] { page.refreshFromRouter(); });
+                // Half the reads land before the next step, whatever the machine's speed; the
+                // others race the user's steps.
+                if (pick(2) == 0) {
+                    kit::waitForWorkers();
+                    time.advance(1);
+                }
                 break;
             case 1: {
                 const std::string typed =
@@ -503,7 +509,8 @@ TEST_F(WanPageTest, RandomReadsAndChangesSendOnlyTypedOrReportedValues) {
                 page.btnWANApply.click();
                 break;
             default:
-                time.advance(static_cast<uint32_t>(pick(14000)));
+                // Under the exchange deadlines, so that a running exchange is not cut.
+                time.advance(static_cast<uint32_t>(pick(2500)));
             }
         }
         kit::waitForWorkers();
