@@ -134,6 +134,7 @@ wifi_enter() {
     e2e_reg "$E2E_NET_CLASS_KEY\\0000" /v ComponentId /d "$WIFI_WIRED_NIC"
     sim_state "$WIFI_ROUTER_PRIVATE" || return 1
     WIFI_GUID=$(e2e_adapter_guid "$E2E_WIFI_INTERFACE")
+    rm -rf "$WIFI_RECORD" "$WIFI_DOCUMENTS"
     # The seeded profiles: the router's private network (joined), then the computer's others.
     {
         wifi_saved_profile "$WIFI_PRIVATE_SSID" WPA2PSK AES "$WIFI_PRIVATE_KEY"
