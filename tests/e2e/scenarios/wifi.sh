@@ -142,6 +142,9 @@ wifi_enter() {
         wifi_saved_profile "Cafe &amp; Co" open none
         wifi_saved_profile "Old WEP" shared WEP abcde 0
     } >"$WIFI_SEED"
+    # Measured once: the server the registry change started still had services without the
+    # library; the next start brings them up with it.
+    app_stop
 }
 
 wifi_leave() {
@@ -278,9 +281,8 @@ wifi_new_private_network_installed() {
 # message again" stores ReadDisconnectInfo and the next Connect goes on without asking.
 wifi_channel_warning_once() {
     wifi_need_program || return 1
-    # A fresh installation has no ReadDisconnectInfo; the utility does not warn then yet, so the
-    # run starts from "0".
-    e2e_reg "HKLM\\$E2E_SETTINGS_KEY" /v ReadDisconnectInfo /d 0
+    # As after an installation: no ReadDisconnectInfo yet.
+    forget_machine_setting ReadDisconnectInfo
     drv wait TFormSiteSurvey 30000 && e2e_poll 30 survey_listed ||
         { e2e_log "no networks listed"; return 1; }
     local row
