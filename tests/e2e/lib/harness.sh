@@ -162,7 +162,7 @@ e2e_sim_admin() { # method path [json]
 # True when routersim recorded a request whose method and target are exactly these.
 e2e_requested() { # method target
     grep -F "\"method\":\"$1\"" "$E2E_WORK/requests.jsonl" 2>/dev/null |
-        grep -qF "\"target\":\"$2\""
+        grep -F "\"target\":\"$2\"" >/dev/null
 }
 
 e2e_setup() {

@@ -118,7 +118,7 @@ advanced_pppoe_account_is_kept() {
         return 1
     drv click TFormAdvanced btnWANApply && advanced_saved || return 1
     grep -F 'action_mode=set_wan_info' "$E2E_WORK/requests.jsonl" |
-        grep -F 'wan_pppoe_username=home%20user' | grep -qF 'wan_pppoe_mtu=1400' ||
+        grep -F 'wan_pppoe_username=home%20user' | grep -F 'wan_pppoe_mtu=1400' >/dev/null ||
         { e2e_log "routersim saw no PPPoE account with its MTU"; return 1; }
     drv key TFormAdvanced PageControlAdvanced 27 && drv gone TFormAdvanced 5000 || return 1
     advanced_open && advanced_show_tab 4 RBWANAutomatic || return 1
@@ -142,12 +142,15 @@ advanced_private_network_changes() {
         drv select TFormWirelessSettingEdit cbEncrypt 0 &&
         drv clear TFormWirelessSettingEdit EdtNewPassword &&
         drv type TFormWirelessSettingEdit EdtNewPassword "passphr" || return 1
+    # Earlier groups of the same run may have changed the private network already.
+    local seen
+    seen=$(wc -l <"$E2E_WORK/requests.jsonl")
     drv click TFormWirelessSettingEdit btnSSIDSet || return 1
     drv contains TFormMesg2 LabMsg1 "Invalid WPA Pre-Shared key." 10000 ||
         { e2e_log "a 7-character key was not refused"; return 1; }
     e2e_shot private-key-refused
     drv click TFormMesg2 btnOK && drv gone TFormMesg2 5000 || return 1
-    ! advanced_requested_with "action_mode=set_private" ||
+    ! tail -n +$((seen + 1)) "$E2E_WORK/requests.jsonl" | grep -F "action_mode=set_private" >/dev/null ||
         { e2e_log "a refused key was sent"; return 1; }
     drv type TFormWirelessSettingEdit EdtNewPassword "ase1" || return 1
     e2e_shot private-network-edit

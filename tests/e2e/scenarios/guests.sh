@@ -55,7 +55,7 @@ two_guests_stack_and_restack() {
     e2e_poll 10 popups_shown 1 || return 1
     e2e_poll 5 placed_at "$lower" || { e2e_log "left at $(popup_places), not $lower"; return 1; }
     e2e_shot guests-restacked
-    grep -F 'action_mode=set_notification' "$E2E_WORK/requests.jsonl" | grep -qF ',4"' ||
+    grep -F 'action_mode=set_notification' "$E2E_WORK/requests.jsonl" | grep -F ',4"' >/dev/null ||
         { e2e_log "routersim saw no Ignore"; return 1; }
     drv close TFormApproveNotice && e2e_poll 10 popups_shown 0
 }
