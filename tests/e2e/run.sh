@@ -54,10 +54,10 @@ scenario() { # name function
     if "$2"; then
         results+=("PASS  $1 ($((SECONDS - start)) s)")
     else
-        local why
+        local code=$? why
         why=$(last_remark)
         [[ "$why" == "--- "* ]] && why="no reason given"
-        results+=("FAIL  $1 ($((SECONDS - start)) s): $why")
+        results+=("FAIL  $1 ($((SECONDS - start)) s, exit $code): $why")
         failed=1
     fi
 }

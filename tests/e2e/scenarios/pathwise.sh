@@ -41,8 +41,10 @@ need_dialog() { [ "$APP_STATE" = dialog ] || app_start; }
 
 need_login() {
     [ "$APP_STATE" = loggedin ] && return 0
-    need_dialog && enter_code "$E2E_SUPERVISOR_CODE" && drv gone TFormAdministration 20000 &&
-        APP_STATE=loggedin
+    need_dialog || return 1
+    enter_code "$E2E_SUPERVISOR_CODE" && drv gone TFormAdministration 20000 ||
+        { e2e_log "the right code did not log in"; return 1; }
+    APP_STATE=loggedin
 }
 
 supervisor_dialog_appears() {
@@ -118,8 +120,9 @@ closing_logs_out() {
 unplugging_noticed() {
     need_login || return 1
     # The router leaves the USB port: its adapter disappears and Windows says devices changed.
-    ip -n "$E2E_NS_HOST" link del usb0 || return 1
-    drv devicechange TFormMain 7 >/dev/null || return 1
+    local why
+    why=$(ip -n "$E2E_NS_HOST" link del usb0 2>&1) || { e2e_log "usb0 not removed: $why"; return 1; }
+    drv devicechange TFormMain 7 >/dev/null || { e2e_log "device change not delivered"; return 1; }
     e2e_poll 20 app_logged "DBT_DEVNODES_CHANGED" || { e2e_log "no device change logged"; return 1; }
     e2e_poll 20 app_logged "GetAdapterInfo1" || { e2e_log "adapters not read again"; return 1; }
     e2e_shot unplugged
