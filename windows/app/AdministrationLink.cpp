@@ -31,8 +31,7 @@ void AdministrationLink::showError(const std::string& catalogueKey) {
 }
 
 void AdministrationLink::showConnectionTrouble() {
-    app_.forms->mesg3.TimerProgressConnect.setEnabled(true);
-    app_.forms->mesg3.show();
+    app_.forms->mesg3.showTrouble();
 }
 
 void AdministrationLink::exitUtility() {

@@ -61,8 +61,7 @@ void AdministrationPageLink::expectRouterRestart() {
 }
 
 void AdministrationPageLink::startFirmwareProgress(uint32_t tickMs) {
-    app_.forms->mesg.TimerProgressFW.setInterval(tickMs);
-    app_.forms->mesg.startFirmwareUpload();
+    app_.forms->mesg.startFirmwareUpload(tickMs);
 }
 
 void AdministrationPageLink::firmwareUploadFailed() {
@@ -79,4 +78,16 @@ void AdministrationPageLink::uploadFirmware(const std::string& imagePath,
     setup.model = firmware::kRouterModel;
     setup.firmwareLabel = firmwareLabel;
     firmware::uploadFirmware(setup, imagePath, app_.environment.httpClients, observer);
+}
+
+void AdministrationPageLink::showMacCloneTab(bool shown) {
+    app_.forms->advanced.TabSheetMacClone.setTabVisible(shown);
+}
+
+void AdministrationPageLink::hideAdvancedWindow() {
+    app_.forms->advanced.hide();
+}
+
+void AdministrationPageLink::closeAdvancedWindow() {
+    app_.forms->advanced.close();
 }

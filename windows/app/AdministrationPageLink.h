@@ -22,4 +22,7 @@ class AdministrationPageLink : public AdvancedPageLink<ui::AdministrationPageHos
     void firmwareUploadFailed() override;
     void uploadFirmware(const std::string& imagePath, const std::string& firmwareLabel,
                         firmware::UploadHost& observer) override;
+    void showMacCloneTab(bool shown) override;
+    void hideAdvancedWindow() override;
+    void closeAdvancedWindow() override;
 };

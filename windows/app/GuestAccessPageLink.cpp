@@ -15,3 +15,7 @@ void GuestAccessPageLink::editGuestName(const std::string& name) {
     app_.forms->wirelessSettingEditGuest.setCurrentName(name);
     app_.forms->wirelessSettingEditGuest.showModal();
 }
+
+void GuestAccessPageLink::guestNetworkRead(const std::optional<channel::GuestNetwork>& guest) {
+    app_.forms->advanced.takeGuestNetwork(guest);
+}

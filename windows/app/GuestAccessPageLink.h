@@ -10,4 +10,5 @@ class GuestAccessPageLink : public AdvancedPageLink<ui::GuestAccessPageHost> {
     void setSurveyGuestPrompt(bool on) override;
     void editAccessCode(const std::string& code) override;
     void editGuestName(const std::string& name) override;
+    void guestNetworkRead(const std::optional<channel::GuestNetwork>& guest) override;
 };

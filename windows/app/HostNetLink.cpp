@@ -99,11 +99,11 @@ void HostNetLink::showUpdating() {
 }
 
 int HostNetLink::gaugeProgress() {
-    return app_.forms->mesg.spSkinGauge1.progress();
+    return app_.forms->mesg.progress();
 }
 
 void HostNetLink::setGaugeProgress(int progress) {
-    app_.forms->mesg.spSkinGauge1.setProgress(progress);
+    app_.forms->mesg.setProgress(progress);
 }
 
 void HostNetLink::finish(bool gaveUp) {

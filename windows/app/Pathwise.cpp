@@ -74,11 +74,14 @@ void Pathwise::applyCharset(int charset) {
 void Pathwise::registerPendingActions() {
     ui::PendingActions& pending = main->pending;
     pending.setHandler(ui::PendingAction::SiteSurvey, [this] { siteSurveyLink.open(); });
+    pending.setHandler(ui::PendingAction::UpgradeUtility,
+                       [this] { versionCheckLink.askToUpgrade(ui::Msg::Mesg2_Error14, ""); });
     for (ui::PendingAction action :
          {ui::PendingAction::AdvancedSettings, ui::PendingAction::WirelessSetting,
           ui::PendingAction::GuestManagement, ui::PendingAction::GuestAccessSetting,
-          ui::PendingAction::MacClone, ui::PendingAction::ResetToDefault,
-          ui::PendingAction::UpgradeFirmware})
+          ui::PendingAction::HideSsid, ui::PendingAction::MacClone,
+          ui::PendingAction::ResetToDefault, ui::PendingAction::UpgradeFirmware,
+          ui::PendingAction::GuestNetworkSharing, ui::PendingAction::Wireless})
         pending.setHandler(action, [this, action] { trayMenu->carryOut(action); });
 }
 
@@ -108,7 +111,9 @@ int Pathwise::run() {
         main->TimerMoveApproveNotice, approveNoticeLink});
     if (environment.wifi) hostWifi = std::make_unique<HostWifi>(*this, *environment.wifi);
     for (kit::Form* form : kit::forms())
-        ui::bindFormTexts(main->controlTexts, *form);
+        for (const ui::TextTarget& target : ui::bindFormTexts(main->controlTexts, *form))
+            DebugLog("(bindFormTexts)" + target.form + " " + target.control +
+                     ": no control for its text, or a text of its own");
     registerPendingActions();
     siteSurveyLink.wireTrayIcon();
 

@@ -38,9 +38,7 @@
 #include "ui/edits/WirelessProfileEdit.h"
 #include "ui/edits/WirelessSettingEdit.h"
 #include "ui/edits/WirelessSettingEditGuest.h"
-#include "ui/notices/ApproveNotice.h"
 #include "ui/notices/GuestNotifications.h"
-#include "ui/notices/HideSsid.h"
 #include "ui/notices/Mesg.h"
 #include "ui/notices/Mesg2.h"
 #include "ui/notices/Mesg3.h"
@@ -59,7 +57,9 @@ class Pathwise {
     // and returns the exit code.
     int run();
 
-    // The windows after the main form, in the order they are created.
+    // The windows after the main form, in the order they are created. The approval pop-ups
+    // are made one per guest when needed (GuestNotifications); the hide SSID choice lives in
+    // the tray menu and the advanced window, so no dialog of its own is built.
     struct Forms {
         Forms(Pathwise& app);
         ui::TFormAdvanced advanced;
@@ -70,9 +70,7 @@ class Pathwise {
         ui::TFormMesg mesg;
         ui::TFormMesg2 mesg2;
         ui::TFormConnectKey connectKey;
-        ui::TFormApproveNotice approveNotice;
         ui::TFormGuestApprovalEdit guestApprovalEdit;
-        ui::TFormHideSSID hideSsid;
         ui::TFormWirelessProfileEdit wirelessProfileEdit;
         ui::TFormMesg3 mesg3;
         ui::TFormConnecting connecting;

@@ -5,9 +5,7 @@
 namespace settings_change {
 
 void showApplyProgress(Pathwise& app) {
-    ui::TFormMesg& progress = app.forms->mesg;
-    progress.showProgress(app.main->catalogue.text(ui::Msg::Mesg_Setting1),
-                          progress.TimerProgressApply);
+    app.forms->mesg.showApplyProgress(ui::Msg::Mesg_Setting1);
 }
 
 void closeProgress(Pathwise& app) {

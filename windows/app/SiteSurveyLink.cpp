@@ -182,8 +182,7 @@ void SiteSurveyLink::closeMessages() {
 }
 
 void SiteSurveyLink::showProgress(ui::Msg entry) {
-    ui::TFormMesg& mesg = app_.forms->mesg;
-    mesg.showProgress(app_.main->catalogue.text(entry), mesg.TimerProgressApply);
+    app_.forms->mesg.showApplyProgress(entry);
 }
 
 void SiteSurveyLink::closeProgress() {

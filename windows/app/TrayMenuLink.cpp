@@ -25,7 +25,7 @@ void TrayMenuLink::trayClick() {
 }
 
 bool TrayMenuLink::resetRunning() {
-    return app_.forms->mesg.TimerProgress.enabled();
+    return app_.forms->mesg.resetRunning();
 }
 
 void TrayMenuLink::askReset(const std::string& caption) {

@@ -24,14 +24,22 @@ struct Place {
 // left and right (or top and bottom) it grows with it.
 enum Anchor : unsigned { kAnchorLeft = 1, kAnchorTop = 2, kAnchorRight = 4, kAnchorBottom = 8 };
 
-// A control as a window declares it, once: its name (the member's), place, English text,
-// anchors and the container it sits in.
+// A control as a window declares it, once: its name (the member's), place, anchors and the
+// container it sits in. A control whose text the key table sets declares none; the text form
+// is for the few texts no key carries.
 struct Declaration {
+    Declaration(const char* name, Place place, unsigned anchors = kAnchorLeft | kAnchorTop,
+                Control* parent = nullptr)
+        : name(name), place(place), anchors(anchors), parent(parent) {}
+    Declaration(const char* name, Place place, const char* text,
+                unsigned anchors = kAnchorLeft | kAnchorTop, Control* parent = nullptr)
+        : name(name), place(place), text(text), anchors(anchors), parent(parent) {}
+
     const char* name;
     Place place;
     const char* text = "";
-    unsigned anchors = kAnchorLeft | kAnchorTop;
-    Control* parent = nullptr;
+    unsigned anchors;
+    Control* parent;
 };
 
 class Control {

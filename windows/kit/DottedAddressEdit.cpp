@@ -21,7 +21,6 @@ Declaration fieldAt(const std::string& name, const Place& frame, int index, Cont
     const int width = fieldWidth(frame);
     return {name.c_str(),
             {index * (width + kDotWidth), 0, width, frame.height},
-            "",
             kAnchorLeft | kAnchorTop,
             parent};
 }

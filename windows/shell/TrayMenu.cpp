@@ -90,6 +90,14 @@ void TrayMenu::carryOut(PendingAction action) {
         return;
     case PendingAction::UpgradeFirmware:
         return host_.upgradeFirmware();
+    // The submenus' commands: opening one again reads what the router holds now.
+    case PendingAction::HideSsid:
+        return fillHideSsid();
+    case PendingAction::GuestNetworkSharing:
+        return MenuGuestNetworksharingEnabled.setChecked(host_.guestSwitchOn());
+    case PendingAction::Wireless:
+        if (host_.routerOnUsb()) fillWireless();
+        return;
     default:
         return;
     }

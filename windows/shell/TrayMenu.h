@@ -42,22 +42,23 @@ class TrayMenu {
     void carryOut(ui::PendingAction action);
     void connectPathwise();
 
-    kit::MenuItem MenuConnectPathwise{"MenuConnectPathwise", "Connect to Pathwise"};
-    kit::MenuItem MenuAdvancedSettings{"MenuAdvancedSettings", "Advanced Settings"};
-    kit::MenuItem MenuWirelessSetting{"MenuWirelessSetting", "Wireless Setting"};
-    kit::MenuItem MenuUserControl{"MenuUserControl", "Guest Management"};
-    kit::MenuItem MenuGuestApproval{"MenuGuestApproval", "Guest Access Setting"};
-    kit::MenuItem MenuHideSSID{"MenuHideSSID", "Hide SSID"};
+    // The key table sets the captions; the two Hide SSID entries have no key of their own.
+    kit::MenuItem MenuConnectPathwise{"MenuConnectPathwise"};
+    kit::MenuItem MenuAdvancedSettings{"MenuAdvancedSettings"};
+    kit::MenuItem MenuWirelessSetting{"MenuWirelessSetting"};
+    kit::MenuItem MenuUserControl{"MenuUserControl"};
+    kit::MenuItem MenuGuestApproval{"MenuGuestApproval"};
+    kit::MenuItem MenuHideSSID{"MenuHideSSID"};
     kit::MenuItem MenuHidePrivateSSID{"MenuHidePrivateSSID", "Hide Private SSID"};
     kit::MenuItem MenuHideGuestNetworkname{"MenuHideGuestNetworkname", "Hide Guest Network name"};
-    kit::MenuItem MenuMACClone{"MenuMACClone", "MAC Address Clone"};
-    kit::MenuItem MenuResettodefault{"MenuResettodefault", "Reset to default"};
-    kit::MenuItem MenuUpgradeFirmware{"MenuUpgradeFirmware", "Upgrade firmware"};
-    kit::MenuItem MenuGuestNetworksharing{"MenuGuestNetworksharing", "Guest Network sharing"};
-    kit::MenuItem MenuGuestNetworksharingEnabled{"MenuGuestNetworksharingEnabled", "Enable"};
-    kit::MenuItem MenuWireless{"MenuWireless", "Wireless"};
-    kit::MenuItem MenuWirelessOn{"MenuWirelessOn", "On"};
-    kit::MenuItem MenuExit{"MenuExit", "Exit"};
+    kit::MenuItem MenuMACClone{"MenuMACClone"};
+    kit::MenuItem MenuResettodefault{"MenuResettodefault"};
+    kit::MenuItem MenuUpgradeFirmware{"MenuUpgradeFirmware"};
+    kit::MenuItem MenuGuestNetworksharing{"MenuGuestNetworksharing"};
+    kit::MenuItem MenuGuestNetworksharingEnabled{"MenuGuestNetworksharingEnabled"};
+    kit::MenuItem MenuWireless{"MenuWireless"};
+    kit::MenuItem MenuWirelessOn{"MenuWirelessOn"};
+    kit::MenuItem MenuExit{"MenuExit"};
 
   private:
     void spSkinPopupMenu1Popup();

@@ -27,9 +27,7 @@ class AdministrationAgainstSimTest : public ::testing::Test {
         setup.routerHost = routerAddress;
         setup.httpClients = platform::systemHttpClients();
         channel = std::make_unique<channel::Channel>(channelHost, setup);
-        page =
-            std::make_unique<ui::AdministrationPage>(form, sheet, *channel, catalogue, host, flags);
-        page->onCloseWindow = [this] { ++windowCloses; };
+        page = std::make_unique<ui::AdministrationPage>(sheet, *channel, catalogue, host, flags);
         host.server = routerAddress;
         host.tempFolder = folder.path();
         form.show();
@@ -70,7 +68,10 @@ class AdministrationAgainstSimTest : public ::testing::Test {
     kit::PageControl pages{form, "PageControlAdvanced"};
     kit::TabSheet sheet{form, "TabSheetAdministration", pages};
     std::unique_ptr<ui::AdministrationPage> page;
-    int windowCloses = 0;
+    int windowCloses() const {
+        return static_cast<int>(
+            std::count(host.windowEvents.begin(), host.windowEvents.end(), "close"));
+    }
 };
 
 TEST_F(AdministrationAgainstSimTest, AModeChangeIsConfirmedOnTheThirdPoll) {
@@ -100,7 +101,7 @@ TEST_F(AdministrationAgainstSimTest, ACheckFindsDownloadsAndUploadsTheNewerFirmw
     EXPECT_TRUE(host.called("asked to upgrade"));
     EXPECT_TRUE(host.called("firmware progress 1800"));
     EXPECT_FALSE(host.called("upload failed"));
-    EXPECT_EQ(windowCloses, 1);
+    EXPECT_EQ(windowCloses(), 1);
     const nlohmann::json state = admin.state();
     EXPECT_EQ(state["counters"]["firmware_uploads"], 1);
     EXPECT_EQ(state["router"]["versions"]["firmver"], "3.0.1.0");
@@ -117,7 +118,7 @@ TEST_F(AdministrationAgainstSimTest, AForeignImageNeverReachesTheRouter) {
     settle();
     EXPECT_EQ(host.messages, std::vector<std::string>{"Mesg_UpgradeFW3"});
     EXPECT_TRUE(admin.requests().empty());
-    EXPECT_EQ(windowCloses, 0);
+    EXPECT_EQ(windowCloses(), 0);
 }
 
 } // namespace

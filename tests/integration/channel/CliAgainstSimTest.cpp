@@ -190,6 +190,18 @@ TEST_F(CliAgainstSimTest, SetsChangeOnlyTheKeysGiven) {
 
 // The code and the token can stay off the command line, a bare token value does, options may
 // follow the command, and texts are UTF-8 both ways.
+// login always logs in with the code: a session token also in the environment neither stands
+// in for the login nor comes back as its answer.
+TEST_F(CliAgainstSimTest, LoginWithATokenAlsoSetLogsInWithTheCode) {
+    const CliRun run =
+        cli({"login", "--router", router}, {"LINKDESK_TOKEN=0000stale", "LINKDESK_CODE=12345678"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string fresh = run.out.substr(0, run.out.find('\n'));
+    EXPECT_EQ(fresh.compare(0, 14, "norvane_token="), 0);
+    EXPECT_EQ(fresh.find("0000stale"), std::string::npos);
+    EXPECT_EQ(cli({"--router", router, "--token", fresh, "get_private"}).status, 0);
+}
+
 TEST_F(CliAgainstSimTest, CredentialsFromTheEnvironmentOrAFileAndUtf8Texts) {
     const std::string item = login();
     const std::string bare = item.substr(14, item.find(';') - 14);

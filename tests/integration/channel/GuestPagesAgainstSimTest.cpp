@@ -19,6 +19,7 @@ class AccessHost : public QuietHost<ui::GuestAccessPageHost> {
     void setSurveyGuestPrompt(bool) override {}
     void editAccessCode(const std::string&) override {}
     void editGuestName(const std::string&) override {}
+    void guestNetworkRead(const std::optional<channel::GuestNetwork>&) override {}
 };
 
 class ManagementHost : public QuietHost<ui::GuestManagementPageHost> {
@@ -30,10 +31,10 @@ class GuestPagesAgainstSimTest : public ::testing::Test {
   protected:
     GuestPagesAgainstSimTest() : admin(sim) {
         channel = simChannel(host, sim);
-        access = std::make_unique<ui::GuestAccessPage>(form, accessSheet, *channel, catalogue,
-                                                       accessHost, flags);
-        management = std::make_unique<ui::GuestManagementPage>(form, managementSheet, *channel,
-                                                               catalogue, managementHost, flags);
+        access = std::make_unique<ui::GuestAccessPage>(accessSheet, *channel, catalogue, accessHost,
+                                                       flags);
+        management = std::make_unique<ui::GuestManagementPage>(managementSheet, *channel, catalogue,
+                                                               managementHost, flags);
         form.show();
     }
     ~GuestPagesAgainstSimTest() override {

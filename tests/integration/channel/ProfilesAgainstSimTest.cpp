@@ -65,8 +65,8 @@ class ProfilesAgainstSimTest : public ::testing::Test {
     ProfilesAgainstSimTest() : admin(sim) {
         channel = simChannel(host, sim);
         dialog = std::make_unique<ui::TFormWirelessProfileEdit>(*channel, utility);
-        page = std::make_unique<ui::WirelessProfilePage>(form, form.TabSheetWirelessProfile,
-                                                         *channel, catalogue, utility, flags);
+        page = std::make_unique<ui::WirelessProfilePage>(form.TabSheetWirelessProfile, *channel,
+                                                         catalogue, utility, flags);
         utility.page = page.get();
         utility.dialog = dialog.get();
     }

@@ -24,8 +24,7 @@ class WanPageAgainstSimTest : public ::testing::Test {
     WanPageAgainstSimTest() : admin(sim) {
         channel = simChannel(host, sim);
         pppoe = std::make_unique<ui::TFormPPPoEAdvancedSettings>(*channel, catalogue, pageHost);
-        page = std::make_unique<ui::WanPage>(form, sheet, *channel, catalogue, pageHost, flags,
-                                             *pppoe);
+        page = std::make_unique<ui::WanPage>(sheet, *channel, catalogue, pageHost, flags, *pppoe);
     }
     ~WanPageAgainstSimTest() override { kit::headless().reset(); }
 

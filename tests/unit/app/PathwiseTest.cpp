@@ -15,6 +15,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -78,17 +81,30 @@ TEST_F(PathwiseTest, CreatesTheWindowsInOrderAndEndsOnCancel) {
     };
     AppEnvironment env = environment();
     EXPECT_EQ(start(env), 0);
-    EXPECT_EQ(
-        (std::vector<std::string>{"TFormMain", "TFormAdvanced", "TFormWirelessSettingEdit",
-                                  "TFormWirelessSettingEditGuest", "TFormNativeWiFi",
-                                  "TFormSiteSurvey", "TFormMesg", "TFormMesg2", "TFormConnectKey",
-                                  "TFormApproveNotice", "TFormGuestApprovalEdit", "TFormHideSSID",
-                                  "TFormWirelessProfileEdit", "TFormMesg3", "TFormConnecting",
-                                  "TFormPPPoEAdvancedSettings", "TFormAdministration"}),
-        classes);
+    EXPECT_EQ((std::vector<std::string>{"TFormMain", "TFormAdvanced", "TFormWirelessSettingEdit",
+                                        "TFormWirelessSettingEditGuest", "TFormNativeWiFi",
+                                        "TFormSiteSurvey", "TFormMesg", "TFormMesg2",
+                                        "TFormConnectKey", "TFormGuestApprovalEdit",
+                                        "TFormWirelessProfileEdit", "TFormMesg3", "TFormConnecting",
+                                        "TFormPPPoEAdvancedSettings", "TFormAdministration"}),
+              classes);
     EXPECT_TRUE(trayIconShown); // from the start, before the login
     EXPECT_EQ(logCount("(FormClose)Leaving..."), 1u);
     EXPECT_FALSE(fakes.session.mutexExists("Linkdesk"));
+}
+
+// Every window takes each text from the key table alone: none names a control the window
+// lacks, and no window was built holding an English text of its own where a key puts one.
+TEST_F(PathwiseTest, EveryWindowTakesItsTextsFromTheKeyTableAlone) {
+    kit::headless().onModal = [](kit::Form& form) {
+        static_cast<ui::TFormAdministration&>(form).btnCancel.click();
+    };
+    AppEnvironment env = environment();
+    ASSERT_EQ(start(env), 0);
+    std::vector<std::string> problems;
+    for (const auto& line : fakes.debugOutput.lines())
+        if (line.find("(bindFormTexts)") != std::string::npos) problems.push_back(line);
+    EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
 TEST_F(PathwiseTest, TheCodeDialogClosesAnOpenSiteSurveyWindowAndSaysSo) {
@@ -157,40 +173,38 @@ TEST_F(PathwiseTest, JapaneseSwitchesTheMainWindowsFontsToItsCharacterSet) {
               charsets);
 }
 
-// A Windows 7 computer whose own Wi-Fi reaches the router, which answers every command after a
-// slow 2.9 s and makes this computer its host.
-class SlowRouterOverWifiTest : public PathwiseTest {
+// A router whose commands the test records; each fixture adds how it answers.
+class RecordingRouterTest : public PathwiseTest {
   protected:
-    SlowRouterOverWifiTest() {
-        fakes.systemInfo.version.majorVersion = 6;
-        fakes.systemInfo.version.minorVersion = 1;
+    // The adapter that reaches the router, with its network class entry.
+    void attachAdapter(const std::string& name, const std::string& componentId, uint32_t type) {
         const std::string classKey = "System\\CurrentControlSet\\Control\\Class\\"
                                      "{4D36E972-E325-11CE-BFC1-08002BE10318}\\0007";
         auto entry = fakes.registry.createKey(platform::RegistryHive::LocalMachine, classKey);
-        entry->writeString("NetCfgInstanceId", kWifi);
-        entry->writeString("ComponentId", "PCI\\VEN_168C&DEV_002B");
-        entry->writeString("DriverDesc", "Atheros Wireless");
+        entry->writeString("NetCfgInstanceId", name);
+        entry->writeString("ComponentId", componentId);
+        entry->writeString("DriverDesc", "Router adapter");
         entry->writeString("DriverVersion", "1.0.0.0");
-        platform::IpAdapterRecord wifi;
-        wifi.name = kWifi;
-        wifi.mac = {0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e};
-        wifi.type = 71; // IEEE 802.11
-        wifi.dhcpEnabled = true;
-        wifi.addresses.push_back({"192.168.8.20", "255.255.255.0"});
-        wifi.gateways.push_back("192.168.8.1");
-        hostNet.ipHelper.setAdapters({wifi});
+        platform::IpAdapterRecord adapter;
+        adapter.name = name;
+        adapter.mac = {0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e};
+        adapter.type = type;
+        adapter.dhcpEnabled = true;
+        adapter.addresses.push_back({"192.168.8.20", "255.255.255.0"});
+        adapter.gateways.push_back("192.168.8.1");
+        hostNet.ipHelper.setAdapters({adapter});
+    }
 
-        http.setLatency(2900, kit::sleepMs);
-        http.setHandler([this](const platform::HttpRequest& request) {
+    // Records every command, then answers with `answer` (an empty reply when it gives none).
+    void
+    answerWith(std::function<std::optional<platform::HttpResponse>(const std::string&)> answer) {
+        http.setHandler([this, answer](const platform::HttpRequest& request) {
             const std::string action = actionOf(request);
             {
                 platform::ScopedLock hold(actionsLock);
                 actions.push_back(action);
             }
-            if (action == "login")
-                return platform::ScriptedHttp::ok("", "Set-Cookie: norvane_token=T0K3N\r\n");
-            if (action == "get_host") return platform::ScriptedHttp::ok("host_number=0");
-            if (action == "set_host" && onSetHost) onSetHost();
+            if (auto reply = answer(action)) return *reply;
             return platform::ScriptedHttp::ok("");
         });
     }
@@ -209,9 +223,29 @@ class SlowRouterOverWifiTest : public PathwiseTest {
         return actions;
     }
 
-    static constexpr const char* kWifi = "{22222222-0000-0000-0000-000000000002}";
     platform::Lock actionsLock;
     std::vector<std::string> actions;
+};
+
+// A Windows 7 computer whose own Wi-Fi reaches the router, which answers every command after a
+// slow 2.9 s and makes this computer its host.
+class SlowRouterOverWifiTest : public RecordingRouterTest {
+  protected:
+    SlowRouterOverWifiTest() {
+        fakes.systemInfo.version.majorVersion = 6;
+        fakes.systemInfo.version.minorVersion = 1;
+        attachAdapter(kWifi, "PCI\\VEN_168C&DEV_002B", 71); // IEEE 802.11
+        http.setLatency(2900, kit::sleepMs);
+        answerWith([this](const std::string& action) -> std::optional<platform::HttpResponse> {
+            if (action == "login")
+                return platform::ScriptedHttp::ok("", "Set-Cookie: norvane_token=T0K3N\r\n");
+            if (action == "get_host") return platform::ScriptedHttp::ok("host_number=0");
+            if (action == "set_host" && onSetHost) onSetHost();
+            return std::nullopt;
+        });
+    }
+
+    static constexpr const char* kWifi = "{22222222-0000-0000-0000-000000000002}";
     std::function<void()> onSetHost; // on the sending thread
 };
 
@@ -269,6 +303,61 @@ TEST_F(SlowRouterOverWifiTest, KeyPromptAndNoticeCancelAskForTheStoredProfilesWi
     EXPECT_EQ(start(env), 0);
     EXPECT_LT(uiWaited, 2900u); // the router's slow reply is not awaited
     EXPECT_EQ(std::count(sentAfterWorkers.begin(), sentAfterWorkers.end(), "retry_wlprofile"), 2);
+}
+
+} // namespace
+
+namespace {
+
+// The router on this computer's USB port; it answers every command with an empty reply.
+class RouterOnUsbTest : public RecordingRouterTest {
+  protected:
+    RouterOnUsbTest() {
+        attachAdapter("{33333333-0000-0000-0000-000000000003}", "USB\\VID_3E71&PID_0A21", 6);
+        answerWith([](const std::string&) { return std::nullopt; });
+    }
+};
+
+// What the tray menu's submenus and the upgrade entry leave as the pending action is carried
+// out again by the message dialog's Retry, through the handlers the utility registers.
+TEST_F(RouterOnUsbTest, RetryCarriesOutEveryPendingActionTheMenusSet) {
+    std::map<std::string, std::vector<std::string>> sentOnRetry;
+    bool sharingChecked = false;
+    bool upgradeAsked = false;
+    kit::headless().onModal = [&](kit::Form& form) {
+        if (form.className() == "TFormMesg2") {
+            auto& mesg2 = static_cast<ui::TFormMesg2&>(form);
+            upgradeAsked = mesg2.btnYes.visible();
+            mesg2.btnNo.click();
+            return;
+        }
+        auto& main = static_cast<TFormMain&>(*kit::mainForm());
+        auto& mesg2 = static_cast<ui::TFormMesg2&>(*kit::findForm("TFormMesg2"));
+        const auto retry = [&](ui::PendingAction action) {
+            main.pending.set(action);
+            mesg2.showConnectionFailure(ui::Msg::Mesg2_Error9, ui::kMessageError, false);
+            const size_t before = sent().size();
+            mesg2.btnRetry.click();
+            kit::waitForWorkers();
+            const std::vector<std::string> all = sent();
+            return std::vector<std::string>(all.begin() + before, all.end());
+        };
+        sentOnRetry["hide SSID"] = retry(ui::PendingAction::HideSsid);
+        sentOnRetry["wireless"] = retry(ui::PendingAction::Wireless);
+        static_cast<ui::TFormSiteSurvey&>(*kit::findForm("TFormSiteSurvey"))
+            .RBGuestSSIDEnable.setChecked(true);
+        retry(ui::PendingAction::GuestNetworkSharing);
+        sharingChecked =
+            main.spSkinPopupMenu1.items().findByName("MenuGuestNetworksharingEnabled")->checked();
+        retry(ui::PendingAction::UpgradeUtility);
+        static_cast<ui::TFormAdministration&>(form).btnCancel.click();
+    };
+    AppEnvironment env = environment();
+    EXPECT_EQ(start(env), 0);
+    EXPECT_EQ(sentOnRetry["hide SSID"], std::vector<std::string>{"get_guest"});
+    EXPECT_EQ(sentOnRetry["wireless"], std::vector<std::string>{"get_wlc_enabled"});
+    EXPECT_TRUE(sharingChecked);
+    EXPECT_TRUE(upgradeAsked);
 }
 
 } // namespace

@@ -119,6 +119,8 @@ TEST_F(ReplyParserTest, ProfileListsFollowTheEncryptionRule) {
     EXPECT_FALSE(state.deviceProfiles.valid);
 }
 
+// The capacities the router's lists have: 10 profiles, 64 networks, 32 guests. The figures are
+// written out, so that a changed capacity fails here.
 TEST_F(ReplyParserTest, ListsKeepOnlyWhatTheirSlotsHold) {
     std::string profiles, networks, guests;
     for (int i = 0; i < 70; ++i) {
@@ -127,14 +129,16 @@ TEST_F(ReplyParserTest, ListsKeepOnlyWhatTheirSlotsHold) {
         guests += "g" + std::to_string(i) + ",00:11:22:33:44:55,1\n";
     }
     ASSERT_TRUE(parse(WAIT_WLPROFILE_GET, profiles));
-    EXPECT_EQ(state.deviceProfiles.count, kMaxProfiles);
+    EXPECT_EQ(state.deviceProfiles.count, 10);
     EXPECT_EQ(state.deviceProfiles.profiles[9].ssid, "P9");
     ASSERT_TRUE(parse(WAIT_SITESURVEY_RESULT, networks));
-    EXPECT_EQ(state.siteSurvey.count, kMaxNetworks);
+    EXPECT_EQ(state.siteSurvey.count, 64);
     EXPECT_EQ(state.siteSurvey.networks[63].ssid, "N63");
     ASSERT_TRUE(parse(WAIT_ACCESSRIGHT_GET, guests));
-    EXPECT_EQ(state.guestManagement.count, kMaxGuests);
+    EXPECT_EQ(state.guestManagement.count, 32);
     EXPECT_EQ(state.guestManagement.guests[31].name, "g31");
+    ASSERT_TRUE(parse(WAIT_NOTIFICATION_GET, guests));
+    EXPECT_EQ(state.notifications.count, 32);
 }
 
 TEST_F(ReplyParserTest, ScanStateIsLoggedAndStored) {

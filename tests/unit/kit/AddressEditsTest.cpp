@@ -10,27 +10,27 @@ namespace {
 class AddressEditsTest : public KitTest {
   protected:
     kit::Form form{"TFormAddresses"};
-    kit::MaskEdit EdtMacAddress{form, {"EdtMacAddress", {7, 7, 100, 12}}, "HH:HH:HH:HH:HH:HH"};
+    kit::MaskEdit macField{form, {"macField", {7, 7, 100, 12}}, "HH:HH:HH:HH:HH:HH"};
     kit::DottedAddressEdit IPAddress{form, {"IPAddress", {7, 27, 100, 12}}};
 };
 
 TEST_F(AddressEditsTest, AMaskEditPutsInTheSeparatorsAndTakesOnlyWhatFitsEachSlot) {
-    EdtMacAddress.typeText("0a1bzz2C:3-d4e5f6789");
-    EXPECT_EQ(EdtMacAddress.text(), "0A:1B:2C:3D:4E:5F");
-    EXPECT_TRUE(EdtMacAddress.complete());
-    EdtMacAddress.pressKey(kit::Edit::kBackspace);
-    EXPECT_EQ(EdtMacAddress.text(), "0A:1B:2C:3D:4E:5");
-    EdtMacAddress.pressKey(kit::Edit::kBackspace);
-    EXPECT_EQ(EdtMacAddress.text(), "0A:1B:2C:3D:4E");
-    EXPECT_FALSE(EdtMacAddress.complete());
+    macField.typeText("0a1bzz2C:3-d4e5f6789");
+    EXPECT_EQ(macField.text(), "0A:1B:2C:3D:4E:5F");
+    EXPECT_TRUE(macField.complete());
+    macField.pressKey(kit::Edit::kBackspace);
+    EXPECT_EQ(macField.text(), "0A:1B:2C:3D:4E:5");
+    macField.pressKey(kit::Edit::kBackspace);
+    EXPECT_EQ(macField.text(), "0A:1B:2C:3D:4E");
+    EXPECT_FALSE(macField.complete());
     // The field's own key filter still runs first.
-    EdtMacAddress.onKeyPress = [](char32_t& key) {
+    macField.onKeyPress = [](char32_t& key) {
         if (key == U'F') key = 0;
     };
-    EdtMacAddress.typeText("F9");
-    EXPECT_EQ(EdtMacAddress.text(), "0A:1B:2C:3D:4E:9");
-    EdtMacAddress.setText("00:11:22:33:44:GG");
-    EXPECT_FALSE(EdtMacAddress.complete());
+    macField.typeText("F9");
+    EXPECT_EQ(macField.text(), "0A:1B:2C:3D:4E:9");
+    macField.setText("00:11:22:33:44:GG");
+    EXPECT_FALSE(macField.complete());
 }
 
 TEST_F(AddressEditsTest, ADottedAddressTakesFourNumbersUpTo255AndMovesOnByItself) {

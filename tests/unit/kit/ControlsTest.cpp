@@ -18,7 +18,7 @@ class ControlsTest : public KitTest {
 };
 
 TEST_F(ControlsTest, KeyFilterSwallowsKeysAndMaxLengthLimitsTyping) {
-    kit::Edit code(form, "EdtNewAccessCode");
+    kit::Edit code(form, "codeField");
     code.setMaxLength(8);
     code.onKeyPress = [](char32_t& key) {
         if ((key < '0' || key > '9') && key != kit::Edit::kBackspace) key = 0;
@@ -36,9 +36,9 @@ TEST_F(ControlsTest, KeyFilterSwallowsKeysAndMaxLengthLimitsTyping) {
 }
 
 TEST_F(ControlsTest, AFieldHearsWhenTheFocusMovesToAnotherControl) {
-    kit::Edit plain(form, "EdtConnectKey");
+    kit::Edit plain(form, "keyField");
     kit::Edit masked(form, "PasswordEdtConnectKey");
-    kit::CheckBox hide(form, "RBHideChar");
+    kit::CheckBox hide(form, "hideBox");
     std::vector<std::string> exits;
     plain.onExit = [&] { exits.push_back("plain " + plain.text()); };
     masked.onExit = [&] { exits.push_back("masked"); };
@@ -55,7 +55,7 @@ TEST_F(ControlsTest, AFieldHearsWhenTheFocusMovesToAnotherControl) {
 }
 
 TEST_F(ControlsTest, TypingReplacesTheSelectionEvenAtMaxLength) {
-    kit::Edit edit(form, "EdtSupervisorCode");
+    kit::Edit edit(form, "codeEntry");
     edit.setMaxLength(4);
     edit.setText("abcdef"); // code is not limited
     EXPECT_EQ(edit.text(), "abcdef");
@@ -72,7 +72,7 @@ TEST_F(ControlsTest, TypingReplacesTheSelectionEvenAtMaxLength) {
 }
 
 TEST_F(ControlsTest, LengthsCountCharactersNotBytes) {
-    kit::Edit edit(form, "EdtNewSSID");
+    kit::Edit edit(form, "newName");
     edit.setMaxLength(3);
     edit.typeText("\xC3\xA9t\xC3\xA9s"); // "étés"
     EXPECT_EQ(edit.text(), "\xC3\xA9t\xC3\xA9");
@@ -82,7 +82,7 @@ TEST_F(ControlsTest, LengthsCountCharactersNotBytes) {
 }
 
 TEST_F(ControlsTest, ReadOnlyAndDisabledEditsIgnoreTyping) {
-    kit::Edit edit(form, "EdtOriSSID");
+    kit::Edit edit(form, "oldName");
     edit.setReadOnly(true);
     edit.typeText("abc");
     edit.setReadOnly(false);
@@ -92,10 +92,10 @@ TEST_F(ControlsTest, ReadOnlyAndDisabledEditsIgnoreTyping) {
 }
 
 TEST_F(ControlsTest, CheckingARadioFromCodeRunsItsClickAndUnchecksItsGroup) {
-    kit::GroupBox guest(form, "GroupBoxGuestSSID");
-    kit::RadioButton enable(form, "RBGuestSSIDEnable", &guest);
-    kit::RadioButton disable(form, "RBGuestSSIDDisable", &guest);
-    kit::RadioButton elsewhere(form, "RBPopupOn"); // another parent: another group
+    kit::GroupBox guest(form, "groupA");
+    kit::RadioButton enable(form, "radioOn", &guest);
+    kit::RadioButton disable(form, "radioOff", &guest);
+    kit::RadioButton elsewhere(form, "otherRadio"); // another parent: another group
     std::vector<std::string> clicks;
     enable.onClick = [&] { clicks.push_back("enable"); };
     disable.onClick = [&] { clicks.push_back("disable"); };
@@ -147,7 +147,7 @@ TEST_F(ControlsTest, ComboBoxChangeComesFromTheUserOnly) {
 }
 
 TEST_F(ControlsTest, GaugeKeepsProgressInRange) {
-    kit::Gauge gauge(form, "spSkinGauge1");
+    kit::Gauge gauge(form, "gauge");
     gauge.setProgress(150);
     EXPECT_EQ(gauge.progress(), 100);
     gauge.setRange(10, 50);
@@ -157,7 +157,7 @@ TEST_F(ControlsTest, GaugeKeepsProgressInRange) {
 }
 
 TEST_F(ControlsTest, ShowingNeedsEveryParentVisible) {
-    kit::GroupBox box(form, "GroupBoxWireless");
+    kit::GroupBox box(form, "groupB");
     kit::CheckBox inside(form, "CheckBoxHidden", &box);
     EXPECT_TRUE(inside.showing());
     box.hide();

@@ -121,7 +121,7 @@ TEST_F(ExchangeWaitTest, ACloseAskedForDuringAnExchangeRunsOnceItIsOver) {
 }
 
 TEST_F(ExchangeWaitTest, ClosingTheMainFormTwiceRunsItsCloseEventsOnce) {
-    kit::Form main("TFormMain");
+    kit::Form main("TFormFirst");
     kit::setMainForm(&main);
     int closes = 0;
     main.onClose = [&](kit::CloseAction&) { ++closes; };

@@ -115,7 +115,7 @@ TEST_F(FormTest, CloseRunsTheEventsInOrderAndCanBeRefused) {
 }
 
 TEST_F(FormTest, ClosingTheMainFormEndsTheLoopWithZero) {
-    kit::Form main("TFormMain"), other("TFormOther");
+    kit::Form main("TFormFirst"), other("TFormOther");
     kit::setMainForm(&main);
     main.show();
     other.show();
@@ -127,7 +127,7 @@ TEST_F(FormTest, ClosingTheMainFormEndsTheLoopWithZero) {
 }
 
 TEST_F(FormTest, ClosingAnotherFormDoesNotEndTheLoop) {
-    kit::Form main("TFormMain"), other("TFormOther");
+    kit::Form main("TFormFirst"), other("TFormOther");
     kit::setMainForm(&main);
     other.show();
     other.close();

@@ -20,7 +20,7 @@ class ListViewTest : public KitTest {
         };
     }
 
-    kit::Form form{"TFormSiteSurvey"};
+    kit::Form form{"TFormPanel"};
     kit::ListView list{form, "WirelessListView"};
     std::vector<std::string> events;
 };

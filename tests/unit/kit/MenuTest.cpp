@@ -13,11 +13,11 @@ namespace {
 class MenuTest : public KitTest {
   protected:
     MenuTest() {
-        menu.items().add(MenuSiteSurvey);
-        menu.items().add(MenuGuest);
-        MenuGuest.add(MenuGuestEnable);
-        MenuGuest.add(MenuGuestDisable);
-        menu.items().add(MenuExit);
+        menu.items().add(openItem);
+        menu.items().add(sharingItem);
+        sharingItem.add(sharingOn);
+        sharingItem.add(sharingOff);
+        menu.items().add(quitItem);
     }
 
     std::vector<std::string> captions(const kit::MenuItem& parent) {
@@ -27,14 +27,14 @@ class MenuTest : public KitTest {
         return all;
     }
 
-    kit::Form form{"TFormMain"};
-    kit::MenuItem MenuSiteSurvey{"MenuSiteSurvey", "Site survey"};
-    kit::MenuItem MenuGuest{"MenuGuest", "Guest Network sharing"};
-    kit::MenuItem MenuGuestEnable{"MenuGuestEnable", "Enable"};
-    kit::MenuItem MenuGuestDisable{"MenuGuestDisable", "Disable"};
-    kit::MenuItem MenuExit{"MenuExit", "Exit"};
-    kit::PopupMenu menu{form, "spSkinPopupMenu1"};
-    kit::TrayIcon tray{form, "spTrayIcon1"};
+    kit::Form form{"TFormFirst"};
+    kit::MenuItem openItem{"openItem", "Site survey"};
+    kit::MenuItem sharingItem{"sharingItem", "Guest Network sharing"};
+    kit::MenuItem sharingOn{"sharingOn", "Enable"};
+    kit::MenuItem sharingOff{"sharingOff", "Disable"};
+    kit::MenuItem quitItem{"quitItem", "Exit"};
+    kit::PopupMenu menu{form, "popup"};
+    kit::TrayIcon tray{form, "trayIcon"};
 };
 
 TEST_F(MenuTest, RunTimeEntriesAreInsertedBeforeAnEntryAndRemovedAgain) {
@@ -50,18 +50,18 @@ TEST_F(MenuTest, RunTimeEntriesAreInsertedBeforeAnEntryAndRemovedAgain) {
     EXPECT_EQ(root.findByCaption("Upgrade utility"), nullptr);
     EXPECT_EQ(root.count(), 3);
 
-    root.remove(MenuGuest); // a member entry is only taken out
-    EXPECT_EQ(MenuGuest.parent(), nullptr);
-    EXPECT_EQ(MenuGuest.count(), 2);
-    root.insert(99, MenuGuest);
-    EXPECT_EQ(root.indexOf(MenuGuest), 2);
+    root.remove(sharingItem); // a member entry is only taken out
+    EXPECT_EQ(sharingItem.parent(), nullptr);
+    EXPECT_EQ(sharingItem.count(), 2);
+    root.insert(99, sharingItem);
+    EXPECT_EQ(root.indexOf(sharingItem), 2);
 }
 
 TEST_F(MenuTest, MovingAnEntryKeepsItInOneMenuOnly) {
     kit::MenuItem other;
-    other.add(MenuExit);
-    EXPECT_EQ(menu.items().indexOf(MenuExit), -1);
-    EXPECT_EQ(MenuExit.parent(), &other);
+    other.add(quitItem);
+    EXPECT_EQ(menu.items().indexOf(quitItem), -1);
+    EXPECT_EQ(quitItem.parent(), &other);
 
     kit::MenuItem& owned = menu.items().add(std::make_unique<kit::MenuItem>("", "Temp"));
     other.add(owned);
@@ -71,11 +71,11 @@ TEST_F(MenuTest, MovingAnEntryKeepsItInOneMenuOnly) {
 
 TEST_F(MenuTest, PickingAnEntryClosesTheMenuThenRunsIt) {
     bool openDuringClick = true;
-    MenuGuestEnable.onClick = [&] { openDuringClick = menu.isOpen(); };
+    sharingOn.onClick = [&] { openDuringClick = menu.isOpen(); };
     int popups = 0;
     menu.onPopup = [&] {
         ++popups;
-        MenuGuestEnable.setChecked(true);
+        sharingOn.setChecked(true);
     };
     tray.setPopupMenu(&menu);
 
@@ -84,25 +84,25 @@ TEST_F(MenuTest, PickingAnEntryClosesTheMenuThenRunsIt) {
     EXPECT_EQ(popups, 1);
     ASSERT_EQ(kit::headless().popups().size(), 1u);
     EXPECT_EQ(kit::headless().popups()[0].x, 800);
-    EXPECT_TRUE(MenuGuestEnable.checked());
+    EXPECT_TRUE(sharingOn.checked());
 
-    EXPECT_TRUE(menu.pick(MenuGuestEnable));
+    EXPECT_TRUE(menu.pick(sharingOn));
     EXPECT_FALSE(menu.isOpen());
     EXPECT_FALSE(openDuringClick);
 }
 
 TEST_F(MenuTest, HiddenOrDisabledEntriesAndClosedMenusCannotBePicked) {
     int clicks = 0;
-    MenuGuestDisable.onClick = [&] { ++clicks; };
-    MenuExit.onClick = [&] { ++clicks; };
+    sharingOff.onClick = [&] { ++clicks; };
+    quitItem.onClick = [&] { ++clicks; };
 
-    EXPECT_FALSE(menu.pick(MenuExit)); // not open
+    EXPECT_FALSE(menu.pick(quitItem)); // not open
     menu.popup(0, 0);
-    MenuGuest.setVisible(false);
-    EXPECT_FALSE(menu.pick(MenuGuestDisable));
-    MenuGuest.setVisible(true);
-    MenuGuestDisable.setEnabled(false);
-    EXPECT_FALSE(menu.pick(MenuGuestDisable));
+    sharingItem.setVisible(false);
+    EXPECT_FALSE(menu.pick(sharingOff));
+    sharingItem.setVisible(true);
+    sharingOff.setEnabled(false);
+    EXPECT_FALSE(menu.pick(sharingOff));
     kit::MenuItem stranger;
     EXPECT_FALSE(menu.pick(stranger));
     EXPECT_TRUE(menu.isOpen());

@@ -10,7 +10,6 @@ constexpr int kSupervisorCodeLength = 8;
 
 TFormAdministration::TFormAdministration(channel::Channel& channel, AdministrationHost& host)
     : kit::Form("TFormAdministration"), channel_(channel), host_(host) {
-    setCaption("Administration");
     declareClientSize(220, 99);
     setKeyPreview(true);
     ImageSupervisor_code.setImageIndex(0);

@@ -36,17 +36,12 @@ class TFormAdministration : public kit::Form {
   public:
     TFormAdministration(channel::Channel& channel, AdministrationHost& host);
 
-    kit::Label LabAdministrationMsg{
-        *this,
-        {"LabAdministrationMsg",
-         {7, 7, 206, 26},
-         "To access advanced settings, please enter the supervisor code found on the QX-410ZKP."}};
+    kit::Label LabAdministrationMsg{*this, {"LabAdministrationMsg", {7, 7, 206, 26}}};
     // Where the code is printed on the router.
     kit::Picture ImageSupervisor_code{*this, {"ImageSupervisor_code", {7, 38, 22, 22}}};
-    kit::Edit EdtSupervisorCode{
-        *this, {"EdtSupervisorCode", {36, 43, 120, 12}, "Enter the supervisor code"}};
-    kit::Button btnOK{*this, {"btnOK", {109, 78, 50, 14}, "Ok"}};
-    kit::Button btnCancel{*this, {"btnCancel", {163, 78, 50, 14}, "Cancel"}};
+    kit::Edit EdtSupervisorCode{*this, {"EdtSupervisorCode", {36, 43, 120, 12}}};
+    kit::Button btnOK{*this, {"btnOK", {109, 78, 50, 14}}};
+    kit::Button btnCancel{*this, {"btnCancel", {163, 78, 50, 14}}};
 
     void FormShow();
     void btnOKClick();

@@ -17,27 +17,16 @@ constexpr uint32_t kAfterRadioMs = 2000;
 TFormAdvanced::TFormAdvanced(channel::Channel& channel, const MessageCatalogue& catalogue,
                              const AdvancedHosts& hosts)
     : kit::Form("TFormAdvanced"),
-      guestAccessPage(*this, TabSheetGuestApproval, channel, catalogue, hosts.guestAccess, flags_),
-      guestManagementPage(*this, TabSheetUserControl, channel, catalogue, hosts.guestManagement,
-                          flags_),
-      macClonePage(*this, TabSheetMacClone, channel, hosts.window, hosts.window),
-      profilePage(*this, TabSheetWirelessProfile, channel, catalogue, hosts.profiles, flags_),
-      wanPage(*this, TabSheetWAN, channel, catalogue, hosts.wan, flags_, hosts.pppoe),
-      administrationPage(*this, TabSheetAdministration, channel, catalogue, hosts.administration,
-                         flags_),
-      modePage(*this, TabSheetMode), channel_(channel), catalogue_(catalogue), host_(hosts.window) {
-    setCaption("Advanced Settings");
+      guestAccessPage(TabSheetGuestApproval, channel, catalogue, hosts.guestAccess, flags_),
+      guestManagementPage(TabSheetUserControl, channel, catalogue, hosts.guestManagement, flags_),
+      macClonePage(TabSheetMacClone, channel, hosts.window, hosts.window),
+      profilePage(TabSheetWirelessProfile, channel, catalogue, hosts.profiles, flags_),
+      wanPage(TabSheetWAN, channel, catalogue, hosts.wan, flags_, hosts.pppoe),
+      administrationPage(TabSheetAdministration, channel, catalogue, hosts.administration, flags_),
+      modePage(TabSheetMode), channel_(channel), catalogue_(catalogue), host_(hosts.window) {
     declareClientSize(520, 316);
     setKeyPreview(true);
     setScreenCentre(true);
-    TabSheetWirelessSetting.setCaption("Wireless Setting");
-    TabSheetGuestApproval.setCaption("Guest Access Setting");
-    TabSheetUserControl.setCaption("Guest Management");
-    TabSheetMacClone.setCaption("MAC Address Clone");
-    TabSheetWirelessProfile.setCaption("Wireless Profile");
-    TabSheetWAN.setCaption("Ethernet WAN");
-    TabSheetAdministration.setCaption("Administration");
-    TabSheetMode.setCaption("Mode");
     PageControlAdvanced.setActivePage(&TabSheetWirelessSetting);
 
     onShow = [this] { FormShow(); };
@@ -59,19 +48,14 @@ TFormAdvanced::TFormAdvanced(channel::Channel& channel, const MessageCatalogue& 
     wirePages();
 }
 
-void TFormAdvanced::wirePages() {
-    guestAccessPage.onGuestNetworkRead = [this](const std::optional<channel::GuestNetwork>& guest) {
-        if (guest) {
-            guestSnapshot_ = *guest;
-            guestHidden_ = guest->wl_hidden == 1;
-        }
-        showGuestName(guest ? guest->wl_ssid : std::string());
-    };
-    administrationPage.onModeChosen = [this](bool ethernetAdapter) {
-        TabSheetMacClone.setTabVisible(!ethernetAdapter);
-    };
-    administrationPage.onHideWindow = [this] { hide(); };
-    administrationPage.onCloseWindow = [this] { close(); };
+void TFormAdvanced::wirePages() {}
+
+void TFormAdvanced::takeGuestNetwork(const std::optional<channel::GuestNetwork>& guest) {
+    if (guest) {
+        guestSnapshot_ = *guest;
+        guestHidden_ = guest->wl_hidden == 1;
+    }
+    showGuestName(guest ? guest->wl_ssid : std::string());
 }
 
 void TFormAdvanced::showPage(kit::TabSheet& page) {

@@ -78,6 +78,8 @@ class TFormAdvanced : public kit::Form {
 
     // Shows the window on a page (centred when it was closed).
     void showPage(kit::TabSheet& page);
+    // What the Guest Access Setting page read of the guest network (empty when it failed).
+    void takeGuestNetwork(const std::optional<channel::GuestNetwork>& guest);
     // The main form's advanced-window-busy flag: set from the opening's full refresh until the
     // window closes.
     bool busy() const { return busy_; }
@@ -131,140 +133,81 @@ class TFormAdvanced : public kit::Form {
     kit::TabSheet TabSheetMode{*this, "TabSheetMode", PageControlAdvanced};
 
     // Wireless Setting: the private network.
-    kit::Label LabPrivateSSID{*this,
-                              {"LabPrivateSSID",
-                               {14, 14, 96, 10},
-                               "Private SSID:",
-                               kit::kAnchorLeft,
-                               &TabSheetWirelessSetting}};
-    kit::Label LabPrivateSSIDValue{*this,
-                                   {"LabPrivateSSIDValue",
-                                    {114, 14, 250, 10},
-                                    "",
-                                    kit::kAnchorLeft,
-                                    &TabSheetWirelessSetting}};
+    kit::Label LabPrivateSSID{
+        *this, {"LabPrivateSSID", {14, 14, 96, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+    kit::Label LabPrivateSSIDValue{
+        *this,
+        {"LabPrivateSSIDValue", {114, 14, 250, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::Button btnEditPrivate{
-        *this,
-        {"btnEditPrivate", {420, 11, 60, 14}, "Edit", kit::kAnchorLeft, &TabSheetWirelessSetting}};
+        *this, {"btnEditPrivate", {420, 11, 60, 14}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::Label LabPassword{
-        *this,
-        {"LabPassword", {14, 30, 96, 10}, "Password:", kit::kAnchorLeft, &TabSheetWirelessSetting}};
+        *this, {"LabPassword", {14, 30, 96, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::Label LabPasswordValue{
         *this,
-        {"LabPasswordValue", {114, 30, 360, 10}, "", kit::kAnchorLeft, &TabSheetWirelessSetting}};
-    kit::Label LabHidePrivateSSID{*this,
-                                  {"LabHidePrivateSSID",
-                                   {14, 50, 96, 10},
-                                   "Private SSID:",
-                                   kit::kAnchorLeft,
-                                   &TabSheetWirelessSetting}};
+        {"LabPasswordValue", {114, 30, 360, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+    kit::Label LabHidePrivateSSID{
+        *this,
+        {"LabHidePrivateSSID", {14, 50, 96, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::GroupBox GroupBoxHidePrivateSSID{*this,
                                           {"GroupBoxHidePrivateSSID",
                                            {110, 42, 130, 22},
-                                           "",
                                            kit::kAnchorLeft,
                                            &TabSheetWirelessSetting}};
-    kit::RadioButton RBHidePrivateSSIDEnable{*this,
-                                             {"RBHidePrivateSSIDEnable",
-                                              {6, 8, 56, 10},
-                                              "hide",
-                                              kit::kAnchorLeft,
-                                              &GroupBoxHidePrivateSSID}};
-    kit::RadioButton RBHidePrivateSSIDDisable{*this,
-                                              {"RBHidePrivateSSIDDisable",
-                                               {66, 8, 56, 10},
-                                               "appear",
-                                               kit::kAnchorLeft,
-                                               &GroupBoxHidePrivateSSID}};
+    kit::RadioButton RBHidePrivateSSIDEnable{
+        *this,
+        {"RBHidePrivateSSIDEnable", {6, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxHidePrivateSSID}};
+    kit::RadioButton RBHidePrivateSSIDDisable{
+        *this,
+        {"RBHidePrivateSSIDDisable", {66, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxHidePrivateSSID}};
 
     // Wireless Setting: the guest network.
-    kit::Label LabGuestSharing{*this,
-                               {"LabGuestSharing",
-                                {14, 86, 96, 10},
-                                "Guest Network sharing:",
-                                kit::kAnchorLeft,
-                                &TabSheetWirelessSetting}};
+    kit::Label LabGuestSharing{
+        *this, {"LabGuestSharing", {14, 86, 96, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::GroupBox GroupBoxGuestSSID{
         *this,
-        {"GroupBoxGuestSSID", {110, 78, 130, 22}, "", kit::kAnchorLeft, &TabSheetWirelessSetting}};
+        {"GroupBoxGuestSSID", {110, 78, 130, 22}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::RadioButton RBGuestSSIDEnable{
-        *this,
-        {"RBGuestSSIDEnable", {6, 8, 56, 10}, "Enable", kit::kAnchorLeft, &GroupBoxGuestSSID}};
+        *this, {"RBGuestSSIDEnable", {6, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
     kit::RadioButton RBGuestSSIDDisable{
-        *this,
-        {"RBGuestSSIDDisable", {66, 8, 56, 10}, "Disable", kit::kAnchorLeft, &GroupBoxGuestSSID}};
-    kit::Button btnGuestSetting{*this,
-                                {"btnGuestSetting",
-                                 {380, 83, 100, 14},
-                                 "Guest Access Setting",
-                                 kit::kAnchorLeft,
-                                 &TabSheetWirelessSetting}};
-    kit::Label LabGuestSSID{*this,
-                            {"LabGuestSSID",
-                             {14, 108, 96, 10},
-                             "Guest Network name:",
-                             kit::kAnchorLeft,
-                             &TabSheetWirelessSetting}};
+        *this, {"RBGuestSSIDDisable", {66, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
+    kit::Button btnGuestSetting{
+        *this, {"btnGuestSetting", {380, 83, 100, 14}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+    kit::Label LabGuestSSID{
+        *this, {"LabGuestSSID", {14, 108, 96, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::Label LabGuestSSIDValue{
         *this,
-        {"LabGuestSSIDValue", {114, 108, 250, 10}, "", kit::kAnchorLeft, &TabSheetWirelessSetting}};
+        {"LabGuestSSIDValue", {114, 108, 250, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::Button btnEditGuest{
+        *this, {"btnEditGuest", {420, 105, 60, 14}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+    kit::Label LabHideGuestSSID{
+        *this, {"LabHideGuestSSID", {14, 128, 96, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+    kit::GroupBox GroupBoxHideGuestSSID{
         *this,
-        {"btnEditGuest", {420, 105, 60, 14}, "Edit", kit::kAnchorLeft, &TabSheetWirelessSetting}};
-    kit::Label LabHideGuestSSID{*this,
-                                {"LabHideGuestSSID",
-                                 {14, 128, 96, 10},
-                                 "Guest SSID:",
-                                 kit::kAnchorLeft,
-                                 &TabSheetWirelessSetting}};
-    kit::GroupBox GroupBoxHideGuestSSID{*this,
-                                        {"GroupBoxHideGuestSSID",
-                                         {110, 120, 130, 22},
-                                         "",
-                                         kit::kAnchorLeft,
-                                         &TabSheetWirelessSetting}};
-    kit::RadioButton RBHideGuestSSIDEnable{*this,
-                                           {"RBHideGuestSSIDEnable",
-                                            {6, 8, 56, 10},
-                                            "hide",
-                                            kit::kAnchorLeft,
-                                            &GroupBoxHideGuestSSID}};
-    kit::RadioButton RBHideGuestSSIDDisable{*this,
-                                            {"RBHideGuestSSIDDisable",
-                                             {66, 8, 56, 10},
-                                             "appear",
-                                             kit::kAnchorLeft,
-                                             &GroupBoxHideGuestSSID}};
+        {"GroupBoxHideGuestSSID", {110, 120, 130, 22}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+    kit::RadioButton RBHideGuestSSIDEnable{
+        *this, {"RBHideGuestSSIDEnable", {6, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxHideGuestSSID}};
+    kit::RadioButton RBHideGuestSSIDDisable{
+        *this,
+        {"RBHideGuestSSIDDisable", {66, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxHideGuestSSID}};
     kit::Label LabGuestSSIDAdvancedMsg{*this,
                                        {"LabGuestSSIDAdvancedMsg",
                                         {14, 150, 470, 30},
-                                        "",
                                         kit::kAnchorLeft,
                                         &TabSheetWirelessSetting}};
 
     // Wireless Setting: the router's wireless signal (shown only over USB).
-    kit::Label LabRadioControl{*this,
-                               {"LabRadioControl",
-                                {14, 200, 96, 10},
-                                "Wireless:",
-                                kit::kAnchorLeft,
-                                &TabSheetWirelessSetting}};
-    kit::GroupBox GroupBoxRadioControl{*this,
-                                       {"GroupBoxRadioControl",
-                                        {110, 192, 130, 22},
-                                        "",
-                                        kit::kAnchorLeft,
-                                        &TabSheetWirelessSetting}};
+    kit::Label LabRadioControl{
+        *this, {"LabRadioControl", {14, 200, 96, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+    kit::GroupBox GroupBoxRadioControl{
+        *this,
+        {"GroupBoxRadioControl", {110, 192, 130, 22}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::RadioButton RBRadioOn{
-        *this, {"RBRadioOn", {6, 8, 56, 10}, "On", kit::kAnchorLeft, &GroupBoxRadioControl}};
+        *this, {"RBRadioOn", {6, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxRadioControl}};
     kit::RadioButton RBRadioOff{
-        *this, {"RBRadioOff", {66, 8, 56, 10}, "Off", kit::kAnchorLeft, &GroupBoxRadioControl}};
-    kit::Label LabRadioControlMsg{*this,
-                                  {"LabRadioControlMsg",
-                                   {250, 200, 230, 10},
-                                   "Enable/Disable wireless signal.",
-                                   kit::kAnchorLeft,
-                                   &TabSheetWirelessSetting}};
+        *this, {"RBRadioOff", {66, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxRadioControl}};
+    kit::Label LabRadioControlMsg{
+        *this,
+        {"LabRadioControlMsg", {250, 200, 230, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
 
     GuestAccessPage guestAccessPage;
     GuestManagementPage guestManagementPage;

@@ -24,7 +24,6 @@ bool isAccessCode(const std::string& code) {
 TFormGuestApprovalEdit::TFormGuestApprovalEdit(channel::Channel& channel,
                                                GuestApprovalEditHost& host)
     : kit::Form("TFormGuestApprovalEdit"), channel_(channel), host_(host) {
-    setCaption("Change access code");
     declareClientSize(227, 65);
     setKeyPreview(true);
     EdtOriAccessCode.setEnabled(false);

@@ -17,8 +17,8 @@ constexpr uint64_t kLargestIdleTime = 4294967295u;
 constexpr int64_t kSmallestUnit = 576;
 constexpr int64_t kLargestUnit = 1492;
 
-kit::Declaration labelAt(const std::string& name, int top, int height, const char* text) {
-    return {name.c_str(), {kLabelLeft, top, 130, height}, text};
+kit::Declaration labelAt(const std::string& name, int top, int height) {
+    return {name.c_str(), {kLabelLeft, top, 130, height}};
 }
 
 kit::Declaration fieldAt(const std::string& name, int top, int width) {
@@ -50,22 +50,19 @@ bool unitInRange(const std::string& text) {
 } // namespace
 
 PppoeOptionFields::PppoeOptionFields(kit::Form& form, const std::string& suffix, int top)
-    : LabIdleTime{form, labelAt("LabIdleTime" + suffix, top, 18,
-                                "Idle Disconnect Time in seconds: Disconnect after time of "
-                                "inactivity (in seconds)")},
+    : LabIdleTime{form, labelAt("LabIdleTime" + suffix, top, 18)},
       EdtIdleTime{form, fieldAt("EdtIdleTime" + suffix, top + 4, 60)},
-      LabMTU{form, labelAt("LabMTU" + suffix, top + 22, 10, "MTU")},
-      EdtMTU{form, fieldAt("EdtMTU" + suffix, top + 22, 40)}, LabMRU{form,
-                                                                     labelAt("LabMRU" + suffix,
-                                                                             top + 38, 10, "MRU")},
-      EdtMRU{form, fieldAt("EdtMRU" + suffix, top + 38, 40)},
-      LabServiceName{form, labelAt("LabServiceName" + suffix, top + 54, 10, "Service Name")},
+      LabMTU{form, labelAt("LabMTU" + suffix, top + 22, 10)}, EdtMTU{form,
+                                                                     fieldAt("EdtMTU" + suffix,
+                                                                             top + 22, 40)},
+      LabMRU{form, labelAt("LabMRU" + suffix, top + 38, 10)}, EdtMRU{form,
+                                                                     fieldAt("EdtMRU" + suffix,
+                                                                             top + 38, 40)},
+      LabServiceName{form, labelAt("LabServiceName" + suffix, top + 54, 10)},
       EdtServiceName{form, fieldAt("EdtServiceName" + suffix, top + 54, 120)},
-      LabAccessConcentratorName{form, labelAt("LabAccessConcentratorName" + suffix, top + 70, 10,
-                                              "Access Concentrator Name")},
+      LabAccessConcentratorName{form, labelAt("LabAccessConcentratorName" + suffix, top + 70, 10)},
       EdtAccessConcentratorName{form, fieldAt("EdtAccessConcentratorName" + suffix, top + 70, 120)},
-      LabAdditional{form,
-                    labelAt("LabAdditional" + suffix, top + 86, 10, "Additional pppd options")},
+      LabAdditional{form, labelAt("LabAdditional" + suffix, top + 86, 10)},
       EdtAdditional{form, fieldAt("EdtAdditional" + suffix, top + 86, 150)} {
     EdtIdleTime.setMaxLength(10);
     EdtMTU.setMaxLength(5);
@@ -105,7 +102,6 @@ TFormPPPoEAdvancedSettings::TFormPPPoEAdvancedSettings(channel::Channel& channel
                                                        MessageTextHost& host)
     : kit::Form("TFormPPPoEAdvancedSettings"), channel_(channel), catalogue_(catalogue),
       host_(host) {
-    setCaption("PPPoE Advanced Settings");
     declareClientSize(297, 203);
     setScreenCentre(true);
     RBWANIPAutoYes.setChecked(true);

@@ -45,22 +45,21 @@ class TFormPPPoEAdvancedSettings : public kit::Form {
     TFormPPPoEAdvancedSettings(channel::Channel& channel, const MessageCatalogue& catalogue,
                                MessageTextHost& host);
 
-    kit::Label LabWANIPAuto{*this,
-                            {"LabWANIPAuto", {7, 9, 130, 10}, "Get the WAN IP automatically"}};
-    kit::RadioButton RBWANIPAutoYes{*this, {"RBWANIPAutoYes", {140, 8, 40, 10}, "Yes"}};
-    kit::RadioButton RBWANIPAutoNo{*this, {"RBWANIPAutoNo", {185, 8, 40, 10}, "No"}};
-    kit::Label LabWANIPAddr{*this, {"LabWANIPAddr", {7, 28, 110, 10}, "IP Address:"}};
+    kit::Label LabWANIPAuto{*this, {"LabWANIPAuto", {7, 9, 130, 10}}};
+    kit::RadioButton RBWANIPAutoYes{*this, {"RBWANIPAutoYes", {140, 8, 40, 10}}};
+    kit::RadioButton RBWANIPAutoNo{*this, {"RBWANIPAutoNo", {185, 8, 40, 10}}};
+    kit::Label LabWANIPAddr{*this, {"LabWANIPAddr", {7, 28, 110, 10}}};
     kit::DottedAddressEdit WANIPAddrMemo{*this, {"WANIPAddrMemo", {140, 26, 100, 12}}};
-    kit::Label LabWANMask{*this, {"LabWANMask", {7, 44, 110, 10}, "Subnet Mask:"}};
+    kit::Label LabWANMask{*this, {"LabWANMask", {7, 44, 110, 10}}};
     kit::DottedAddressEdit WANMaskMemo{*this, {"WANMaskMemo", {140, 42, 100, 12}}};
-    kit::Label LabGateway{*this, {"LabGateway", {7, 60, 110, 10}, "Default Gateway:"}};
+    kit::Label LabGateway{*this, {"LabGateway", {7, 60, 110, 10}}};
     kit::DottedAddressEdit GatewayMemo{*this, {"GatewayMemo", {140, 58, 100, 12}}};
     // Below the address fields: shown when the WAN address is configured.
     PppoeOptionFields first{*this, "", 80};
     // In the place of the address fields: shown when it is obtained automatically.
     PppoeOptionFields second{*this, "2", 26};
-    kit::Button btnOK{*this, {"btnOK", {186, 182, 50, 14}, "OK"}};
-    kit::Button btnCancel{*this, {"btnCancel", {240, 182, 50, 14}, "Cancel"}};
+    kit::Button btnOK{*this, {"btnOK", {186, 182, 50, 14}}};
+    kit::Button btnCancel{*this, {"btnCancel", {240, 182, 50, 14}}};
 
     // The full refresh read the router's WAN settings: the hidden address texts (configured
     // addresses only for PPPoE and static) and every field.

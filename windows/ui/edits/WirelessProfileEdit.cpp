@@ -18,7 +18,6 @@ constexpr int kKeyIndexes = 4;
 TFormWirelessProfileEdit::TFormWirelessProfileEdit(channel::Channel& channel,
                                                    WirelessProfileEditHost& host)
     : kit::Form("TFormWirelessProfileEdit"), channel_(channel), host_(host) {
-    setCaption("Edit Wireless Profile");
     declareClientSize(227, 127);
     setKeyPreview(true);
     EdtNewSSID.setMaxLength(static_cast<int>(channel::kSsidCapacity));

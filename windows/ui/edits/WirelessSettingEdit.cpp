@@ -13,7 +13,6 @@ constexpr int kKeyFieldLimit = 64;
 TFormWirelessSettingEdit::TFormWirelessSettingEdit(channel::Channel& channel,
                                                    WirelessSettingEditHost& host)
     : kit::Form("TFormWirelessSettingEdit"), channel_(channel), host_(host) {
-    setCaption("Change private SSID and key");
     declareClientSize(227, 129);
     setKeyPreview(true);
     EdtOriSSID.setEnabled(false);

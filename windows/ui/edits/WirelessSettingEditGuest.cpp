@@ -9,7 +9,6 @@ namespace ui {
 TFormWirelessSettingEditGuest::TFormWirelessSettingEditGuest(channel::Channel& channel,
                                                              WirelessSettingEditGuestHost& host)
     : kit::Form("TFormWirelessSettingEditGuest"), channel_(channel), host_(host) {
-    setCaption("Guest network settings");
     declareClientSize(247, 65);
     setKeyPreview(true);
     EdtOriSSID.setEnabled(false);

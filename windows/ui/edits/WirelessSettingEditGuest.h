@@ -30,14 +30,12 @@ class TFormWirelessSettingEditGuest : public kit::Form {
     // btnEditGuestClick and btnEditGuestSSIDClick: the current guest name in both fields.
     void setCurrentName(const std::string& name);
 
-    kit::Label LabOriGuestSSID{*this,
-                               {"LabOriGuestSSID", {7, 9, 110, 10}, "Current Guest Network name:"}};
+    kit::Label LabOriGuestSSID{*this, {"LabOriGuestSSID", {7, 9, 110, 10}}};
     kit::Edit EdtOriSSID{*this, {"EdtOriSSID", {120, 7, 120, 12}}};
-    kit::Label LabNewGuestSSID{
-        *this, {"LabNewGuestSSID", {7, 25, 110, 10}, "Enter the new Guest Network name:"}};
+    kit::Label LabNewGuestSSID{*this, {"LabNewGuestSSID", {7, 25, 110, 10}}};
     kit::Edit EdtNewSSID{*this, {"EdtNewSSID", {120, 23, 120, 12}}};
-    kit::Button btnGuestSSIDSet{*this, {"btnGuestSSIDSet", {136, 44, 50, 14}, "Set"}};
-    kit::Button btnGuestSSIDCancel{*this, {"btnGuestSSIDCancel", {190, 44, 50, 14}, "Cancel"}};
+    kit::Button btnGuestSSIDSet{*this, {"btnGuestSSIDSet", {136, 44, 50, 14}}};
+    kit::Button btnGuestSSIDCancel{*this, {"btnGuestSSIDCancel", {190, 44, 50, 14}}};
 
     void FormKeyDown(int& key);
     void EdtNewSSIDKeyPress(char32_t& key);

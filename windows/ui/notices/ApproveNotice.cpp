@@ -3,7 +3,6 @@
 namespace ui {
 
 TFormApproveNotice::TFormApproveNotice() : kit::Form("TFormApproveNotice") {
-    setCaption("Approve Notice");
     declareClientSize(190, 52);
     setStayOnTop(true);
     LabApproveNoticeMsg2.hide();

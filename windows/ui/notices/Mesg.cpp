@@ -19,7 +19,6 @@ TFormMesg::TFormMesg(const MessageCatalogue& catalogue, NoticeFlags& flags, Pend
     : kit::Form("TFormMesg"), TimerProgress(600), TimerProgressFW(2700), TimerProgressApply(100),
       TimerProgressConnect(3000), catalogue_(catalogue), flags_(flags), pending_(pending),
       host_(host) {
-    setCaption("Notice");
     declareClientSize(240, 80);
     setKeyPreview(true);
     spSkinGauge1.setRange(0, 100);
@@ -33,8 +32,9 @@ TFormMesg::TFormMesg(const MessageCatalogue& catalogue, NoticeFlags& flags, Pend
     btnOK.onClick = [this] { btnOKClick(); };
 }
 
-void TFormMesg::showProgress(const std::string& text, kit::Timer& timer) {
-    LabMsg1.setCaption(text);
+void TFormMesg::showProgress(Msg text, kit::Timer& timer) {
+    shown_ = text;
+    LabMsg1.setCaption(catalogue_.text(text));
     spSkinGauge1.setProgress(0);
     // One timer at a time: another one still running would move the same gauge.
     stopTimers();
@@ -45,6 +45,7 @@ void TFormMesg::showProgress(const std::string& text, kit::Timer& timer) {
 }
 
 void TFormMesg::showProgress(Msg text) {
+    shown_ = text;
     LabMsg1.setCaption(catalogue_.text(text));
     spSkinGauge1.setProgress(0);
     spSkinGauge1.setVisible(true);
@@ -52,8 +53,19 @@ void TFormMesg::showProgress(Msg text) {
     show();
 }
 
+void TFormMesg::showApplyProgress(Msg text) {
+    showProgress(text, TimerProgressApply);
+}
+
+void TFormMesg::setProgress(int progress) {
+    spSkinGauge1.setProgress(progress);
+}
+
 void TFormMesg::endProgress(const Msg* text) {
-    if (text) LabMsg1.setCaption(catalogue_.text(*text));
+    if (text) {
+        shown_ = *text;
+        LabMsg1.setCaption(catalogue_.text(*text));
+    }
     spSkinGauge1.setVisible(false);
     btnOK.setVisible(true);
     close();
@@ -61,12 +73,13 @@ void TFormMesg::endProgress(const Msg* text) {
 
 void TFormMesg::startReset() {
     resetTicks = 0;
-    showProgress(catalogue_.text(Msg::Mesg_ResetDefault2), TimerProgress);
+    showProgress(Msg::Mesg_ResetDefault2, TimerProgress);
 }
 
-void TFormMesg::startFirmwareUpload() {
+void TFormMesg::startFirmwareUpload(uint32_t tickMs) {
     firmwareTicks = 0;
-    showProgress(catalogue_.text(Msg::Mesg_UpgradeUtility1), TimerProgressFW);
+    TimerProgressFW.setInterval(tickMs);
+    showProgress(Msg::Mesg_UpgradeUtility1, TimerProgressFW);
 }
 
 void TFormMesg::failFirmwareUpload() {
@@ -75,7 +88,7 @@ void TFormMesg::failFirmwareUpload() {
 }
 
 void TFormMesg::startConnectWait() {
-    showProgress(catalogue_.text(Msg::Mesg_Connecting1), TimerProgressConnect);
+    showProgress(Msg::Mesg_Connecting1, TimerProgressConnect);
 }
 
 void TFormMesg::advanceGauge() {
@@ -83,6 +96,7 @@ void TFormMesg::advanceGauge() {
 }
 
 void TFormMesg::finish(kit::Timer& timer, Msg text) {
+    shown_ = text;
     LabMsg1.setCaption(catalogue_.text(text));
     timer.setEnabled(false);
     spSkinGauge1.setVisible(false);
@@ -132,8 +146,7 @@ void TFormMesg::TimerProgressConnectTimer() {
     if (spSkinGauge1.progress() > 99) {
         // The connection-trouble notice keeps checking from here on.
         TimerProgressConnect.setEnabled(false);
-        mesg3_->TimerProgressConnect.setEnabled(true);
-        mesg3_->show();
+        mesg3_->showTrouble();
         close();
         return;
     }
@@ -146,8 +159,7 @@ void TFormMesg::TimerProgressConnectTimer() {
 }
 
 void TFormMesg::FormShow() {
-    if (LabMsg1.caption() == catalogue_.text(Msg::Mesg_Setting1))
-        host_.setSettingsWindowsEnabled(false);
+    if (shown_ == Msg::Mesg_Setting1) host_.setSettingsWindowsEnabled(false);
 }
 
 void TFormMesg::stopTimers() {

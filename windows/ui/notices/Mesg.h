@@ -10,6 +10,7 @@
 #include "ui/notices/PendingAction.h"
 #include "ui/texts/MessageCatalogue.h"
 
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -43,12 +44,18 @@ class TFormMesg : public kit::Form {
     void setConnectionTroubleNotice(TFormMesg3& notice) { mesg3_ = &notice; }
 
     // Gauge at 0 and shown, OK hidden, the notice shown non-modal; the owner of the work moves
-    // the gauge and ends it with endProgress.
+    // the gauge (setProgress) and ends it with endProgress.
     void showProgress(Msg text);
+    // The same, with the notice's own apply timer moving the gauge.
+    void showApplyProgress(Msg text);
+    int progress() const { return spSkinGauge1.progress(); }
+    void setProgress(int progress);
     // The gauge hidden, OK back, the notice closed; `text` replaces the message when given.
     void endProgress(const Msg* text = nullptr);
     void startReset();
-    void startFirmwareUpload();
+    bool resetRunning() const { return TimerProgress.enabled(); }
+    // The router takes its new firmware: the gauge moves every `tickMs`.
+    void startFirmwareUpload(uint32_t tickMs);
     // The router refused the upload: the firmware mode ends at once with its failure text.
     void failFirmwareUpload();
     // Started by the device link check when the router cannot be reached.
@@ -65,7 +72,7 @@ class TFormMesg : public kit::Form {
 
     kit::Label LabMsg1{*this, {"LabMsg1", {7, 7, 226, 30}}};
     kit::Gauge spSkinGauge1{*this, {"spSkinGauge1", {7, 42, 226, 10}}};
-    kit::Button btnOK{*this, {"btnOK", {95, 60, 50, 14}, "OK"}};
+    kit::Button btnOK{*this, {"btnOK", {95, 60, 50, 14}}};
     kit::Timer TimerProgress;
     kit::Timer TimerProgressFW;
     kit::Timer TimerProgressApply;
@@ -73,10 +80,9 @@ class TFormMesg : public kit::Form {
     int resetTicks = 0;
     int firmwareTicks = 0;
 
-    // showProgress with `timer` started: one of the notice's own timers drives it.
-    void showProgress(const std::string& text, kit::Timer& timer);
-
   private:
+    // showProgress with `timer` started: one of the notice's own timers drives it.
+    void showProgress(Msg text, kit::Timer& timer);
     void stopTimers();
     void advanceGauge();
     // Stops `timer` and leaves `text` with OK for the user.
@@ -87,6 +93,8 @@ class TFormMesg : public kit::Form {
     PendingActions& pending_;
     MesgHost& host_;
     TFormMesg3* mesg3_ = nullptr;
+    // The message shown; what the notice does on showing goes by it, not by its text.
+    std::optional<Msg> shown_;
 };
 
 } // namespace ui

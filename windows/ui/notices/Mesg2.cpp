@@ -7,20 +7,11 @@
 
 namespace ui {
 
-std::string upgradeQuestionText(const MessageCatalogue& catalogue) {
-    return catalogue.text(Msg::Mesg2_Error13) + " " + catalogue.text(Msg::Mesg2_Error14);
-}
-
-std::string connectionFailureText(const MessageCatalogue& catalogue, Msg failure) {
-    return catalogue.text(failure) + "\n" + catalogue.text(Msg::Mesg2_Error15);
-}
-
 TFormMesg2::TFormMesg2(const MessageCatalogue& catalogue, NoticeFlags& flags,
                        PendingActions& pending, Mesg2Host& host, TFormMesg& progress,
                        Mesg2Services services)
     : kit::Form("TFormMesg2"), catalogue_(catalogue), flags_(flags), pending_(pending), host_(host),
       progress_(progress), services_(std::move(services)) {
-    setCaption("Notice");
     declareClientSize(240, 96);
     setKeyPreview(true);
     setKind(kMessageInformation);
@@ -43,11 +34,21 @@ void TFormMesg2::setKind(int kind) {
 }
 
 void TFormMesg2::showMessage(Msg entry, int kind, bool modal) {
-    showText(catalogue_.text(entry), kind, modal);
+    present(catalogue_.text(entry), {entry, false}, kind, modal);
+}
+
+void TFormMesg2::showConnectionFailure(Msg failure, int kind, bool modal) {
+    present(catalogue_.text(failure) + "\n" + catalogue_.text(Msg::Mesg2_Error15), {failure, true},
+            kind, modal);
 }
 
 void TFormMesg2::showText(const std::string& text, int kind, bool modal) {
+    present(text, {}, kind, modal);
+}
+
+void TFormMesg2::present(const std::string& text, Shown shown, int kind, bool modal) {
     LabMsg1.setCaption(text);
+    shown_ = shown;
     setKind(kind);
     if (modal)
         showModal();
@@ -56,7 +57,7 @@ void TFormMesg2::showText(const std::string& text, int kind, bool modal) {
 }
 
 bool TFormMesg2::shows(Msg entry) const {
-    return LabMsg1.caption() == catalogue_.text(entry);
+    return !shown_.connectionFailure && shown_.entry == entry;
 }
 
 bool TFormMesg2::showsAnyOf(std::initializer_list<Msg> entries) const {
@@ -75,12 +76,9 @@ void TFormMesg2::showButtons(bool ok, bool yesNo, bool retryClose) {
 
 void TFormMesg2::FormShow() {
     answered_ = false;
-    const std::string& text = LabMsg1.caption();
-    if (text == connectionFailureText(catalogue_, Msg::Mesg2_Error9) ||
-        text == connectionFailureText(catalogue_, Msg::Mesg2_Error10)) {
+    if (shown_.connectionFailure) {
         showButtons(false, false, true);
-    } else if (text == upgradeQuestionText(catalogue_) ||
-               showsAnyOf({Msg::Mesg2_Error12, Msg::Mesg2_Error14, Msg::Mesg2_Error18,
+    } else if (showsAnyOf({Msg::Mesg2_Error12, Msg::Mesg2_Error14, Msg::Mesg2_Error18,
                            Msg::Mesg2_Error21, Msg::Mesg_ResetDefault1, Msg::Mesg2_Error22,
                            Msg::Mesg2_Error25, Msg::Mesg2_Error28, Msg::Mesg2_Error29,
                            Msg::Mesg2_Error27, Msg::Check_Msg2})) {
@@ -121,7 +119,7 @@ void TFormMesg2::importProfiles() {
         host_.importProfiles();
         return;
     }
-    progress_.showProgress(catalogue_.text(Msg::Mesg_Setting1), progress_.TimerProgressApply);
+    progress_.showApplyProgress(Msg::Mesg_Setting1);
     host_.importProfiles();
     progress_.close();
     // This dialog is still inside its own showing: once it has closed, the profile page says
@@ -143,7 +141,7 @@ void TFormMesg2::btnYesClick() {
         kit::beginBusy();
         host_.switchAdapterToDhcp();
         kit::endBusy();
-    } else if (LabMsg1.caption() == upgradeQuestionText(catalogue_) || shows(Msg::Mesg2_Error14)) {
+    } else if (shows(Msg::Mesg2_Error14)) {
         closeMainWindows("FormSiteSurvey->Close4");
         host_.startReinstall();
     } else if (shows(Msg::Mesg2_Error18)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The message dialog: an icon, a text and a button set chosen by which catalogue message it
-// shows; Yes, No, OK and Retry act on that message.
+// shows; Yes, No, OK and Retry act on that message, known by its entry, never by its text
+// (two entries may read the same in a language).
 #include "kit/Button.h"
 #include "kit/CheckBox.h"
 #include "kit/Form.h"
@@ -10,6 +11,7 @@
 #include "ui/notices/PendingAction.h"
 #include "ui/texts/MessageCatalogue.h"
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -27,11 +29,6 @@ enum MessageKind {
     kMessageWarning = 3,
     kMessageError = 4
 };
-
-// The messages built from several entries, as the dialog recognises them.
-std::string upgradeQuestionText(const MessageCatalogue& catalogue);
-// `failure` is Mesg2_Error9 or Mesg2_Error10.
-std::string connectionFailureText(const MessageCatalogue& catalogue, Msg failure);
 
 struct Mesg2Services {
     platform::Registry& registry;
@@ -75,7 +72,10 @@ class TFormMesg2 : public kit::Form {
     // Shows a catalogue message with the icon of `kind`; a modal one returns once answered.
     // The buttons follow from the message (see FormShow).
     void showMessage(Msg entry, int kind, bool modal);
-    // The same for a message built from entries and data.
+    // The connection-failure message: `failure` (Mesg2_Error9 or Mesg2_Error10), a line break
+    // and Mesg2_Error15, with Retry and Close.
+    void showConnectionFailure(Msg failure, int kind, bool modal);
+    // A message built from entries and data: OK only, and no answer acts on it.
     void showText(const std::string& text, int kind, bool modal);
 
     void FormShow();
@@ -94,15 +94,21 @@ class TFormMesg2 : public kit::Form {
     kit::Picture ImageWarning{*this, {"ImageWarning", {7, 7, 22, 22}}};
     kit::Picture ImageError{*this, {"ImageError", {7, 7, 22, 22}}};
     // One button set at a time: OK, Yes and No, or Retry and Close.
-    kit::Button btnOK{*this, {"btnOK", {95, 76, 50, 14}, "OK"}};
-    kit::Button btnYes{*this, {"btnYes", {68, 76, 50, 14}, "Yes"}};
-    kit::Button btnNo{*this, {"btnNo", {122, 76, 50, 14}, "No"}};
-    kit::Button btnRetry{*this, {"btnRetry", {68, 76, 50, 14}, "Retry"}};
-    kit::Button btnClose{*this, {"btnClose", {122, 76, 50, 14}, "Close"}};
-    kit::CheckBox CBDonotShow{*this,
-                              {"CBDonotShow", {36, 60, 197, 10}, "Don't show this message again"}};
+    kit::Button btnOK{*this, {"btnOK", {95, 76, 50, 14}}};
+    kit::Button btnYes{*this, {"btnYes", {68, 76, 50, 14}}};
+    kit::Button btnNo{*this, {"btnNo", {122, 76, 50, 14}}};
+    kit::Button btnRetry{*this, {"btnRetry", {68, 76, 50, 14}}};
+    kit::Button btnClose{*this, {"btnClose", {122, 76, 50, 14}}};
+    kit::CheckBox CBDonotShow{*this, {"CBDonotShow", {36, 60, 197, 10}}};
 
   private:
+    // What is shown, as the buttons and answers know it: a catalogue entry, the connection-
+    // failure message built on one, or neither for a text of data.
+    struct Shown {
+        std::optional<Msg> entry;
+        bool connectionFailure = false;
+    };
+    void present(const std::string& text, Shown shown, int kind, bool modal);
     bool shows(Msg entry) const;
     bool showsAnyOf(std::initializer_list<Msg> entries) const;
     void showButtons(bool ok, bool yesNo, bool retryClose);
@@ -118,6 +124,7 @@ class TFormMesg2 : public kit::Form {
     TFormMesg& progress_;
     Mesg2Services services_;
     bool answered_ = true; // Yes or No was pressed since the message was shown
+    Shown shown_;
 };
 
 } // namespace ui

@@ -5,13 +5,17 @@ namespace ui {
 TFormMesg3::TFormMesg3(NoticeFlags& flags, PendingActions& pending, Mesg3Host& host)
     : kit::Form("TFormMesg3"), TimerProgressConnect(3000), flags_(flags), pending_(pending),
       host_(host) {
-    setCaption("Notice");
     declareClientSize(240, 125);
     TimerProgressConnect.onTimer = [this] { TimerProgressConnectTimer(); };
     btnRetry.onClick = [this] { btnRetryClick(); };
     btnClose.onClick = [this] { btnCloseClick(); };
     onShow = [this] { FormShow(); };
     onClose = [this](kit::CloseAction&) { FormClose(); };
+}
+
+void TFormMesg3::showTrouble() {
+    TimerProgressConnect.setEnabled(true);
+    show();
 }
 
 void TFormMesg3::TimerProgressConnectTimer() {

@@ -27,6 +27,8 @@ class TFormMesg3 : public kit::Form {
   public:
     TFormMesg3(NoticeFlags& flags, PendingActions& pending, Mesg3Host& host);
 
+    // Shown when the router cannot be reached; it checks for it every 3 s until it is back.
+    void showTrouble();
     void TimerProgressConnectTimer();
     void btnRetryClick();
     void btnCloseClick();
@@ -35,8 +37,8 @@ class TFormMesg3 : public kit::Form {
 
     kit::Label LabMsg3_1{*this, {"LabMsg3_1", {7, 7, 226, 24}}};
     kit::Label LabMsg3_2{*this, {"LabMsg3_2", {7, 34, 226, 66}}};
-    kit::Button btnRetry{*this, {"btnRetry", {68, 104, 50, 14}, "Retry"}};
-    kit::Button btnClose{*this, {"btnClose", {122, 104, 50, 14}, "Close"}};
+    kit::Button btnRetry{*this, {"btnRetry", {68, 104, 50, 14}}};
+    kit::Button btnClose{*this, {"btnClose", {122, 104, 50, 14}}};
     kit::Timer TimerProgressConnect;
 
   private:

@@ -68,7 +68,6 @@ const MessageCatalogue& englishCatalogue() {
 
 TFormConnectKey::TFormConnectKey(ConnectKeyHost& host, const MessageCatalogue& catalogue)
     : kit::Form("TFormConnectKey"), host_(host), catalogue_(catalogue) {
-    setCaption("Connect to a Network");
     declareClientSize(240, 102);
     setScreenCentre(true);
     setKeyPreview(true);

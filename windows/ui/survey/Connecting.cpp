@@ -9,7 +9,6 @@ constexpr int kGaugeStep = 5;
 } // namespace
 
 TFormConnecting::TFormConnecting(ConnectingHost& host) : kit::Form("TFormConnecting"), host_(host) {
-    setCaption("Connecting to a network");
     declareClientSize(200, 58);
     LabConnectingMsg2.hide();
     onClose = [this](kit::CloseAction& action) { FormClose(action); };

@@ -41,10 +41,10 @@ class TFormConnecting : public kit::Form {
 
     kit::Label LabConnectingMsg1{*this, {"LabConnectingMsg1", {7, 7, 186, 10}}};
     // Holds the translated "Connecting to" that starts the shown line.
-    kit::Label LabConnectingMsg2{*this, {"LabConnectingMsg2", {7, 7, 186, 10}, "Connecting to"}};
+    kit::Label LabConnectingMsg2{*this, {"LabConnectingMsg2", {7, 7, 186, 10}}};
     kit::Gauge spSkinAnimateGauge1{*this, {"spSkinAnimateGauge1", {7, 22, 186, 10}}};
-    kit::Button btnCancel{
-        *this, {"btnCancel", {143, 40, 50, 14}, "Cancel", kit::kAnchorRight | kit::kAnchorBottom}};
+    kit::Button btnCancel{*this,
+                          {"btnCancel", {143, 40, 50, 14}, kit::kAnchorRight | kit::kAnchorBottom}};
     // Moves the gauge while the notice is open.
     kit::Timer TimerAnimate{100};
 

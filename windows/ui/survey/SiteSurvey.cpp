@@ -27,11 +27,9 @@ TFormSiteSurvey::TFormSiteSurvey(channel::Channel& channel, const MessageCatalog
                                  SiteSurveyHost& host)
     : kit::Form("TFormSiteSurvey"), channel_(channel), catalogue_(catalogue), host_(host),
       polling_(channel, *this) {
-    setCaption("Site Survey");
     declareClientSize(260, 277);
     setKeyPreview(true);
     LabPathwiseCaption.setBold(true);
-    LabPathwiseCaption.setHint("Advanced Settings");
     spPngImageComputer.setImageIndex(0);
     spPngImageRouter.setImageIndex(0);
     spPngImageConnectPathwise.setImageIndex(0);

@@ -156,17 +156,14 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
     // The router panel.
     kit::GroupBox spSkinPanelPathwise{*this, {"spSkinPanelPathwise", {7, 4, 246, 54}}};
     kit::Picture spPngImageComputer{
-        *this, {"spPngImageComputer", {8, 10, 24, 24}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
-    kit::Picture spPngImageConnectPathwise{*this,
-                                           {"spPngImageConnectPathwise",
-                                            {38, 10, 24, 24},
-                                            "",
-                                            kit::kAnchorLeft,
-                                            &spSkinPanelPathwise}};
+        *this, {"spPngImageComputer", {8, 10, 24, 24}, kit::kAnchorLeft, &spSkinPanelPathwise}};
+    kit::Picture spPngImageConnectPathwise{
+        *this,
+        {"spPngImageConnectPathwise", {38, 10, 24, 24}, kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Label LabConnectPathwise{
-        *this, {"LabConnectPathwise", {8, 38, 60, 9}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        *this, {"LabConnectPathwise", {8, 38, 60, 9}, kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Picture spPngImageRouter{
-        *this, {"spPngImageRouter", {70, 10, 24, 24}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        *this, {"spPngImageRouter", {70, 10, 24, 24}, kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Label LabPathwiseCaption{*this,
                                   {"LabPathwiseCaption",
                                    {98, 8, 76, 10},
@@ -174,95 +171,72 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
                                    kit::kAnchorLeft,
                                    &spSkinPanelPathwise}};
     kit::Label LabPathwiseMsg1{
-        *this, {"LabPathwiseMsg1", {98, 20, 76, 9}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        *this, {"LabPathwiseMsg1", {98, 20, 76, 9}, kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Label LabPathwiseMsg2{
-        *this, {"LabPathwiseMsg2", {98, 30, 76, 18}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
-    kit::Picture spPngImageConnectInternet{*this,
-                                           {"spPngImageConnectInternet",
-                                            {182, 10, 24, 24},
-                                            "",
-                                            kit::kAnchorLeft,
-                                            &spSkinPanelPathwise}};
-    kit::Picture spPngImageConnectPathwise1{*this,
-                                            {"spPngImageConnectPathwise1",
-                                             {182, 10, 24, 24},
-                                             "",
-                                             kit::kAnchorLeft,
-                                             &spSkinPanelPathwise}};
+        *this, {"LabPathwiseMsg2", {98, 30, 76, 18}, kit::kAnchorLeft, &spSkinPanelPathwise}};
+    kit::Picture spPngImageConnectInternet{
+        *this,
+        {"spPngImageConnectInternet", {182, 10, 24, 24}, kit::kAnchorLeft, &spSkinPanelPathwise}};
+    kit::Picture spPngImageConnectPathwise1{
+        *this,
+        {"spPngImageConnectPathwise1", {182, 10, 24, 24}, kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Label LabConnectInternet{
-        *this,
-        {"LabConnectInternet", {178, 38, 64, 9}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        *this, {"LabConnectInternet", {178, 38, 64, 9}, kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Picture spPngImageEarth{
-        *this, {"spPngImageEarth", {214, 10, 24, 24}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        *this, {"spPngImageEarth", {214, 10, 24, 24}, kit::kAnchorLeft, &spSkinPanelPathwise}};
     kit::Picture spPngImageGrayEarth{
-        *this,
-        {"spPngImageGrayEarth", {214, 10, 24, 24}, "", kit::kAnchorLeft, &spSkinPanelPathwise}};
+        *this, {"spPngImageGrayEarth", {214, 10, 24, 24}, kit::kAnchorLeft, &spSkinPanelPathwise}};
 
     // The networks. The wait texts and pictures lie over the list.
-    kit::GroupBox GroupBoxWireless{
-        *this, {"GroupBoxWireless", {7, 62, 246, 126}, "Wireless Network Connection"}};
+    kit::GroupBox GroupBoxWireless{*this, {"GroupBoxWireless", {7, 62, 246, 126}}};
     kit::Label LabSiteSurveyMsg1{*this, {"LabSiteSurveyMsg1", {0, 0, 0, 0}}};
     kit::Label LabSiteSurveyMsg2{*this, {"LabSiteSurveyMsg2", {0, 0, 0, 0}}};
-    kit::Label LabSearchingMsg{*this,
-                               {"LabSearchingMsg",
-                                {16, 22, 200, 9},
-                                "Searching for available networks, please wait",
-                                kit::kAnchorLeft,
-                                &GroupBoxWireless}};
-    kit::Label LabInitializingMsg{*this,
-                                  {"LabInitializingMsg",
-                                   {16, 22, 200, 9},
-                                   "The router is initializing, please wait",
-                                   kit::kAnchorLeft,
-                                   &GroupBoxWireless}};
+    kit::Label LabSearchingMsg{
+        *this, {"LabSearchingMsg", {16, 22, 200, 9}, kit::kAnchorLeft, &GroupBoxWireless}};
+    kit::Label LabInitializingMsg{
+        *this, {"LabInitializingMsg", {16, 22, 200, 9}, kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Label LabSiteSurveyMsg4{
-        *this, {"LabSiteSurveyMsg4", {16, 22, 210, 36}, "", kit::kAnchorLeft, &GroupBoxWireless}};
+        *this, {"LabSiteSurveyMsg4", {16, 22, 210, 36}, kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Picture ImageEth_Wireless{
-        *this, {"ImageEth_Wireless", {16, 26, 24, 24}, "", kit::kAnchorLeft, &GroupBoxWireless}};
+        *this, {"ImageEth_Wireless", {16, 26, 24, 24}, kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Picture ImageEth_USB{
-        *this, {"ImageEth_USB", {16, 26, 24, 24}, "", kit::kAnchorLeft, &GroupBoxWireless}};
+        *this, {"ImageEth_USB", {16, 26, 24, 24}, kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Label LabOperationModeMsgSurvey{
         *this,
-        {"LabOperationModeMsgSurvey", {16, 54, 210, 40}, "", kit::kAnchorLeft, &GroupBoxWireless}};
+        {"LabOperationModeMsgSurvey", {16, 54, 210, 40}, kit::kAnchorLeft, &GroupBoxWireless}};
     kit::ListView WirelessListView{
-        *this, {"WirelessListView", {6, 12, 234, 88}, "", kit::kAnchorLeft, &GroupBoxWireless}};
+        *this, {"WirelessListView", {6, 12, 234, 88}, kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Button btnSiteSurvey{
         *this,
         {"btnSiteSurvey", {130, 106, 52, 14}, "Refresh", kit::kAnchorLeft, &GroupBoxWireless}};
-    kit::Button btnConnect{
-        *this, {"btnConnect", {188, 106, 52, 14}, "Connect", kit::kAnchorLeft, &GroupBoxWireless}};
+    kit::Button btnConnect{*this,
+                           {"btnConnect", {188, 106, 52, 14}, kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Button btnWLCState{*this, {"btnWLCState", {0, 0, 0, 0}}};
 
     // Guest sharing.
-    kit::Label LabSiteSurveyMsg3{*this,
-                                 {"LabSiteSurveyMsg3", {7, 194, 100, 9}, "Guest Network sharing"}};
+    kit::Label LabSiteSurveyMsg3{*this, {"LabSiteSurveyMsg3", {7, 194, 100, 9}}};
     kit::GroupBox GroupBoxGuestSSID{*this, {"GroupBoxGuestSSID", {7, 204, 246, 46}}};
     kit::RadioButton RBGuestSSIDEnable{
-        *this,
-        {"RBGuestSSIDEnable", {8, 8, 50, 10}, "Enable", kit::kAnchorLeft, &GroupBoxGuestSSID}};
+        *this, {"RBGuestSSIDEnable", {8, 8, 50, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
     kit::RadioButton RBGuestSSIDDisable{
-        *this,
-        {"RBGuestSSIDDisable", {62, 8, 50, 10}, "Disable", kit::kAnchorLeft, &GroupBoxGuestSSID}};
+        *this, {"RBGuestSSIDDisable", {62, 8, 50, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
     kit::Label LabGuestSSIDMsg{
-        *this, {"LabGuestSSIDMsg", {8, 20, 230, 24}, "", kit::kAnchorLeft, &GroupBoxGuestSSID}};
+        *this, {"LabGuestSSIDMsg", {8, 20, 230, 24}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
     kit::Label LabGuestSSIDValue{
-        *this, {"LabGuestSSIDValue", {120, 8, 100, 9}, "", kit::kAnchorLeft, &GroupBoxGuestSSID}};
+        *this, {"LabGuestSSIDValue", {120, 8, 100, 9}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
 
     // The guest prompt switch, kept but not shown.
     kit::GroupBox GroupBoxPopup{*this, {"GroupBoxPopup", {0, 0, 0, 0}}};
     kit::RadioButton RBPopupOn{*this,
-                               {"RBPopupOn", {0, 0, 0, 0}, "On", kit::kAnchorLeft, &GroupBoxPopup}};
-    kit::RadioButton RBPopupOff{
-        *this, {"RBPopupOff", {0, 0, 0, 0}, "Off", kit::kAnchorLeft, &GroupBoxPopup}};
-    kit::Button btnPopupSet{*this,
-                            {"btnPopupSet", {0, 0, 0, 0}, "Set", kit::kAnchorLeft, &GroupBoxPopup}};
+                               {"RBPopupOn", {0, 0, 0, 0}, kit::kAnchorLeft, &GroupBoxPopup}};
+    kit::RadioButton RBPopupOff{*this,
+                                {"RBPopupOff", {0, 0, 0, 0}, kit::kAnchorLeft, &GroupBoxPopup}};
+    kit::Button btnPopupSet{*this, {"btnPopupSet", {0, 0, 0, 0}, kit::kAnchorLeft, &GroupBoxPopup}};
 
-    kit::Button btnWirelessSetting{*this, {"btnWirelessSetting", {0, 0, 0, 0}, "Wireless Setting"}};
-    kit::Button btnWirelessProfile{*this, {"btnWirelessProfile", {0, 0, 0, 0}, "Wireless Profile"}};
-    kit::Button btnGuestSetting{*this,
-                                {"btnGuestSetting", {111, 256, 70, 14}, "Guest Access Setting"}};
-    kit::Button btnAdvancedSettings{
-        *this, {"btnAdvancedSettings", {185, 256, 68, 14}, "Advanced Settings"}};
+    kit::Button btnWirelessSetting{*this, {"btnWirelessSetting", {0, 0, 0, 0}}};
+    kit::Button btnWirelessProfile{*this, {"btnWirelessProfile", {0, 0, 0, 0}}};
+    kit::Button btnGuestSetting{*this, {"btnGuestSetting", {111, 256, 70, 14}}};
+    kit::Button btnAdvancedSettings{*this, {"btnAdvancedSettings", {185, 256, 68, 14}}};
 
     kit::Timer TimerUpdateStrings{500};
     kit::Timer TimerWirelessSSSID{3000};

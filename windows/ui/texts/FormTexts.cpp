@@ -46,26 +46,56 @@ kit::MenuItem* findMenuItem(const kit::Form& form, const std::string& name) {
     return nullptr;
 }
 
-// False when the target names this form but nothing on it can take the text.
+// The text a control holds where the target would put its own: a window built with an
+// English text the key table also carries holds two.
+std::string heldText(const kit::Control& control, TargetKind kind) {
+    switch (kind) {
+    case TargetKind::Caption:
+        return control.caption();
+    case TargetKind::Hint:
+        return control.hint();
+    case TargetKind::Text:
+        if (auto* edit = dynamic_cast<const kit::Edit*>(&control)) return edit->text();
+        return {};
+    case TargetKind::Column0:
+    case TargetKind::Column1:
+    case TargetKind::Column2:
+        if (auto* list = dynamic_cast<const kit::ListView*>(&control)) {
+            const auto column =
+                static_cast<size_t>(static_cast<int>(kind) - static_cast<int>(TargetKind::Column0));
+            if (column < list->columns().size()) return list->columns()[column].caption;
+        }
+        return {};
+    case TargetKind::Catalogue:
+        break;
+    }
+    return {};
+}
+
+// False when the target names this form but nothing on it can take the text, or the form
+// already holds a text of its own there.
 bool bindTarget(ControlTexts& texts, kit::Form& form, const TextTarget& target) {
     if (target.form != form.className()) return true;
     if (target.control.empty()) {
+        const bool ownText = !form.caption().empty();
         texts.bind(target.form, target.control, target.kind,
                    [&form](const std::string& text) { form.setCaption(text); });
-        return true;
+        return !ownText;
     }
     kit::Control* control = form.findControl(target.control);
     if (!control) {
         kit::MenuItem* item = findMenuItem(form, target.control);
         if (!item || target.kind != TargetKind::Caption) return false;
+        const bool ownText = !item->caption().empty();
         texts.bind(target.form, target.control, target.kind,
                    [item](const std::string& text) { item->setCaption(text); });
-        return true;
+        return !ownText;
     }
     auto setter = controlSetter(*control, target.kind);
     if (!setter) return false;
+    const bool ownText = !heldText(*control, target.kind).empty();
     texts.bind(target.form, target.control, target.kind, std::move(setter));
-    return true;
+    return !ownText;
 }
 
 } // namespace

@@ -12,8 +12,9 @@ class Form;
 
 namespace ui {
 
-// Returns the targets naming this form that it cannot take: no control of that name, or one
-// of a kind the target does not fit. A built window has none.
+// Returns the targets naming this form that it cannot take: no control of that name, one of a
+// kind the target does not fit, or one that already holds a text of its own there (a second
+// English beside the key table's). A built window, bound once right after it is built, has none.
 std::vector<TextTarget> bindFormTexts(ControlTexts& texts, kit::Form& form);
 
 } // namespace ui

@@ -110,6 +110,11 @@ class QuietGuestAccessHost : public FakeAdvancedPageHost<GuestAccessPageHost> {
     void setSurveyGuestPrompt(bool) override {}
     void editAccessCode(const std::string&) override {}
     void editGuestName(const std::string&) override {}
+    // As the utility's link does: the window takes what the page read.
+    void guestNetworkRead(const std::optional<channel::GuestNetwork>& guest) override {
+        if (window) window->takeGuestNetwork(guest);
+    }
+    TFormAdvanced* window = nullptr;
 };
 
 class QuietGuestManagementHost : public FakeAdvancedPageHost<GuestManagementPageHost> {
@@ -142,6 +147,7 @@ class AdvancedTest : public ChannelTest {
           form(channel, catalogue,
                {advancedHost, guestAccessHost, guestManagementHost, profilesHost, wanHost,
                 administrationHost, pppoe}) {
+        guestAccessHost.window = &form;
         http.setHandler([this](const platform::HttpRequest& r) {
             platform::ScopedLock hold(routerLock);
             return router.answer(r);
@@ -329,6 +335,18 @@ TEST_F(AdvancedTest, GuestSwitchAfterAFailedReadReadsTheNameFirst) {
     EXPECT_NE(sets()[0].find("wl_ssid=Guests"), std::string::npos);
 }
 
+// A router that answers with an empty guest network name gets no set_guest back from either
+// guest box: sending it would wipe the name.
+TEST_F(AdvancedTest, AGuestNameTheRouterAnswersEmptyIsNeverSentBack) {
+    router.guestSsid = "";
+    open();
+    advancedHost.guestFlag = 1;
+    clickAndWait(form.RBGuestSSIDDisable);
+    clickAndWait(form.RBHideGuestSSIDEnable);
+    EXPECT_TRUE(sets().empty());
+    EXPECT_GE(sent("get_guest"), 2);
+}
+
 TEST_F(AdvancedTest, WirelessSwitch) {
     open();
     router.wanState = 1;
@@ -435,14 +453,13 @@ TEST_F(AdvancedTest, MacCloneSendsTheTypedAddressOrThisComputersOwn) {
 
 namespace {
 
-// The language file also names a context menu of the profile list, a heading and two buttons
-// this window does not have; every other text reaches its control.
+// Every text of the window reaches a declared control that holds none of its own.
 TEST_F(AdvancedTest, EveryTextOfTheWindowReachesADeclaredControl) {
     ControlTexts texts;
     std::string unresolved;
     for (const TextTarget& target : bindFormTexts(texts, form))
         unresolved += target.control + " ";
-    EXPECT_EQ(unresolved, "LabUpgradeFirmware btnCancel btnClose ");
+    EXPECT_EQ(unresolved, "");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "kit/EventLoop.h"
 #include "kit/Form.h"
 #include "ui/texts/FormTexts.h"
+#include "ui/texts/TextSinks.h"
 
 #include <algorithm>
 #include <string>
@@ -76,6 +77,7 @@ class GuestNotificationsTest : public ChannelTest {
 };
 
 TEST_F(GuestNotificationsTest, EachWaitingGuestGetsAStayOnTopPopUpWithItsNameDecoded) {
+    ui::TextSinks{catalogue, texts}.setEnglish();
     texts.set({"TFormAdvanced", "btnApprove", ui::TargetKind::Caption}, "Zulassen");
     catalogue.set(ui::Msg::btnIgnore_Caption, "Ignorieren");
     poll(kTwoWaiting);
@@ -109,6 +111,26 @@ TEST_F(GuestNotificationsTest, AGuestAlreadyShownIsNotShownAgainWhenThePollRepor
     ASSERT_EQ(open.size(), 3u);
     EXPECT_EQ(open[2]->userName(), "Phone");
     EXPECT_EQ(ShowNotificationListView.count(), 3);
+}
+
+// Two guests may carry the same name: each has its own pop-up, and a decision on one sends its
+// own MAC and leaves the other's pop-up and rows.
+TEST_F(GuestNotificationsTest, GuestsOfTheSameNameAreToldApartByTheirMac) {
+    poll("Phone,00:11:22:33:44:55,5\nPhone,00:11:22:33:44:77,5");
+    const auto open = guests.openNotices();
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(open[0]->macText(), "00:11:22:33:44:55");
+    EXPECT_EQ(open[1]->macText(), "00:11:22:33:44:77");
+
+    http.queueOk("");
+    open[0]->btnApprove.click();
+    EXPECT_EQ(lastUrl(), "http://router.test/utilityRequest.cgi?action_mode=set_notification"
+                         "&notification_count=1&notification1=00:11:22:33:44:55,1");
+    const auto left = guests.openNotices();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->macText(), "00:11:22:33:44:77");
+    EXPECT_EQ(ShowNotificationListView.count(), 1);
+    EXPECT_EQ(NotificationListView.count(), 1);
 }
 
 TEST_F(GuestNotificationsTest, DecisionsSendTheExactAnswerAndThePopUpGoes) {

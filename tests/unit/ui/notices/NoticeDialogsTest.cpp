@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -36,10 +37,7 @@ class NoticeDialogsTest : public ::testing::Test {
         ASSERT_GE(started + ms, time.now());
         time.advance(started + ms - time.now());
     }
-    void showMessage(const std::string& text) {
-        mesg2.LabMsg1.setCaption(text);
-        mesg2.show();
-    }
+    void showMessage(Msg entry) { mesg2.showMessage(entry, ui::kMessageInformation, false); }
     std::optional<std::string> readDisconnectInfo() const {
         auto value = registry.storedValue(platform::RegistryHive::LocalMachine, kKeyPath,
                                           "ReadDisconnectInfo");
@@ -48,7 +46,7 @@ class NoticeDialogsTest : public ::testing::Test {
     }
     // Yes on the reset question, with the router leaving at once.
     void startReset() {
-        showMessage(catalogue.text(Msg::Mesg_ResetDefault1));
+        showMessage(Msg::Mesg_ResetDefault1);
         mesg2.btnYes.click();
     }
 
@@ -96,7 +94,7 @@ TEST_F(NoticeDialogsTest, ConnectWaitHandsOverToTheTroubleNoticeAfter63Seconds) 
 }
 
 TEST_F(NoticeDialogsTest, ConnectWaitStartedDuringAnApplyStillHandsOverAfter63Seconds) {
-    mesg.showProgress(catalogue.text(Msg::Mesg_Setting1), mesg.TimerProgressApply);
+    mesg.showApplyProgress(Msg::Mesg_Setting1);
     at(500);
     started = time.now();
     mesg.startConnectWait();
@@ -180,7 +178,7 @@ TEST_F(NoticeDialogsTest, ResetGivesUpAfter121Point2Seconds) {
 }
 
 TEST_F(NoticeDialogsTest, FirmwareUploadEndsInSuccessOrFailure) {
-    mesg.startFirmwareUpload();
+    mesg.startFirmwareUpload(2700);
     at(100);
     flags.routerGone = true;
     flags.deviceChangeCount = 2;
@@ -199,7 +197,7 @@ TEST_F(NoticeDialogsTest, FirmwareUploadEndsInSuccessOrFailure) {
     mesg.close();
     host.adapterFound = false;
     started = time.now();
-    mesg.startFirmwareUpload();
+    mesg.startFirmwareUpload(2700);
     at(275399);
     EXPECT_TRUE(mesg.TimerProgressFW.enabled());
     EXPECT_EQ(mesg.LabMsg1.caption(), "Updating...");
@@ -210,7 +208,7 @@ TEST_F(NoticeDialogsTest, FirmwareUploadEndsInSuccessOrFailure) {
 
 TEST_F(NoticeDialogsTest, ARefusedUploadEndsTheFirmwareModeAtOnce) {
     flags.resetInProgress = true;
-    mesg.startFirmwareUpload();
+    mesg.startFirmwareUpload(2700);
     at(2700);
     mesg.failFirmwareUpload();
     EXPECT_EQ(mesg.LabMsg1.caption(), "Unable to update firmware.");
@@ -233,7 +231,7 @@ TEST_F(NoticeDialogsTest, EscapeDuringAResetClosesTheNoticeAndStopsItsTimer) {
 }
 
 TEST_F(NoticeDialogsTest, SettingProgressDisablesTheSettingsWindowsWhileShown) {
-    mesg.showProgress(catalogue.text(Msg::Mesg_Setting1), mesg.TimerProgressApply);
+    mesg.showApplyProgress(Msg::Mesg_Setting1);
     EXPECT_FALSE(host.settingsEnabled);
     // One step every 100 ms, holding at 99 until the caller closes the notice.
     at(1000);
@@ -246,33 +244,33 @@ TEST_F(NoticeDialogsTest, SettingProgressDisablesTheSettingsWindowsWhileShown) {
     EXPECT_TRUE(host.settingsEnabled);
 }
 
-TEST_F(NoticeDialogsTest, ButtonSetsFollowTheTranslatedTexts) {
-    catalogue.set(Msg::Mesg2_Error9, "Keine Verbindung.");
-    catalogue.set(Msg::Mesg2_Error15, "LED prüfen.");
-    catalogue.set(Msg::Mesg2_Error13, "Bitte aktualisieren.");
+TEST_F(NoticeDialogsTest, ButtonSetsFollowTheMessageShown) {
     catalogue.set(Msg::Mesg2_Error14, "Jetzt?");
-    catalogue.set(Msg::Mesg2_Error27, "Kanal wechseln?");
-    catalogue.set(Msg::Mesg2_Success1, "Gespeichert.");
     struct Case {
-        std::string text;
+        std::string name;
+        std::function<void()> show;
         bool ok, yesNo, retryClose, doNotShow;
     };
+    const auto entry = [this](Msg shown) { return [this, shown] { showMessage(shown); }; };
+    const auto failure = [this](Msg shown) {
+        return [this, shown] { mesg2.showConnectionFailure(shown, ui::kMessageError, false); };
+    };
     const std::vector<Case> cases = {
-        {"Keine Verbindung.\nLED prüfen.", false, false, true, false},
-        {ui::connectionFailureText(catalogue, Msg::Mesg2_Error10), false, false, true, false},
-        {"Bitte aktualisieren. Jetzt?", false, true, false, false},
-        {"Jetzt?", false, true, false, false},
-        {"Bitte aktualisieren.", true, false, false, false},
-        {"Kanal wechseln?", false, true, false, true},
-        {catalogue.text(Msg::Check_Msg2), false, true, false, false},
-        {"Gespeichert.", true, false, false, false},
-        // The English text no longer matches a translated entry.
-        {"Could not connect to QX-410ZKP.\n" + catalogue.text(Msg::Mesg2_Error15), true, false,
-         false, false},
+        {"connection failure 9", failure(Msg::Mesg2_Error9), false, false, true, false},
+        {"connection failure 10", failure(Msg::Mesg2_Error10), false, false, true, false},
+        {"upgrade question", entry(Msg::Mesg2_Error14), false, true, false, false},
+        {"upgrade notice", entry(Msg::Mesg2_Error13), true, false, false, false},
+        {"channel change", entry(Msg::Mesg2_Error27), false, true, false, true},
+        {"new firmware", entry(Msg::Check_Msg2), false, true, false, false},
+        {"saved", entry(Msg::Mesg2_Success1), true, false, false, false},
+        {"plain failure line", entry(Msg::Mesg2_Error9), true, false, false, false},
+        // A text of data that reads like a question is still only a text.
+        {"data text", [this] { mesg2.showText("Jetzt?", ui::kMessageQuestion, false); }, true,
+         false, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        showMessage(c.text);
+        SCOPED_TRACE(c.name);
+        c.show();
         EXPECT_EQ(mesg2.btnOK.visible(), c.ok);
         EXPECT_EQ(mesg2.btnYes.visible(), c.yesNo);
         EXPECT_EQ(mesg2.btnNo.visible(), c.yesNo);
@@ -281,6 +279,24 @@ TEST_F(NoticeDialogsTest, ButtonSetsFollowTheTranslatedTexts) {
         EXPECT_EQ(mesg2.CBDonotShow.visible(), c.doNotShow);
         mesg2.close();
     }
+    EXPECT_EQ(mesg2.LabMsg1.caption(), "Jetzt?");
+}
+
+// Mesg2_Error24 and Mesg2_Error28 read the same in every language: only the second asks, and
+// only its Yes confirms the retry.
+TEST_F(NoticeDialogsTest, EqualTextsKeepTheirOwnButtonsAndYes) {
+    catalogue.set(Msg::Mesg2_Error24, "Erneut versuchen?");
+    catalogue.set(Msg::Mesg2_Error28, "Erneut versuchen?");
+    showMessage(Msg::Mesg2_Error24);
+    EXPECT_TRUE(mesg2.btnOK.visible());
+    EXPECT_FALSE(mesg2.btnYes.visible());
+    mesg2.btnYes.click(); // hidden, but a stray click must not act as the other message's
+    EXPECT_FALSE(flags.retryProfilesConfirmed);
+
+    showMessage(Msg::Mesg2_Error28);
+    EXPECT_TRUE(mesg2.btnYes.visible());
+    mesg2.btnYes.click();
+    EXPECT_TRUE(flags.retryProfilesConfirmed);
 }
 
 TEST_F(NoticeDialogsTest, AnswersActOnTheTranslatedMessage) {
@@ -290,49 +306,49 @@ TEST_F(NoticeDialogsTest, AnswersActOnTheTranslatedMessage) {
     catalogue.set(Msg::Mesg2_Error12, "Statische IP.");
     catalogue.set(Msg::FormMesg_Caption, "Hinweis");
 
-    showMessage("Bitte aktualisieren. Jetzt?");
+    showMessage(Msg::Mesg2_Error14);
     mesg2.btnNo.click();
     EXPECT_TRUE(host.calls.empty());
-    showMessage("Bitte aktualisieren. Jetzt?");
+    showMessage(Msg::Mesg2_Error14);
     mesg2.btnYes.click();
     EXPECT_EQ(host.calls,
               (std::vector<std::string>{"closeAdvancedWindow", "log FormSiteSurvey->Close4",
                                         "closeSiteSurvey", "startReinstall"}));
     host.calls.clear();
-    showMessage("Bitte aktualisieren.");
+    showMessage(Msg::Mesg2_Error13);
     mesg2.btnOK.click();
     EXPECT_TRUE(called("log FormSiteSurvey->Close3"));
     EXPECT_TRUE(called("startReinstall"));
     EXPECT_FALSE(mesg2.visible());
     EXPECT_EQ(mesg2.caption(), "Hinweis");
 
-    showMessage("Entfernen?");
+    showMessage(Msg::Mesg2_Error18);
     mesg2.btnYes.click();
     EXPECT_TRUE(called("deleteSelectedProfile"));
 
-    showMessage("Statische IP.");
+    showMessage(Msg::Mesg2_Error12);
     mesg2.btnYes.click();
     EXPECT_TRUE(called("switchAdapterToDhcp"));
     EXPECT_EQ(host.busyDuringDhcpSwitch, 1);
     EXPECT_EQ(kit::busyCount(), 0);
 
-    showMessage(catalogue.text(Msg::Check_Msg2));
+    showMessage(Msg::Check_Msg2);
     mesg2.btnYes.click();
     EXPECT_TRUE(flags.firmwareUpgradeConfirmed);
 }
 
 TEST_F(NoticeDialogsTest, SettingsChangeQuestionOnlyUndoesAHideChoiceOnNo) {
-    showMessage(catalogue.text(Msg::Mesg2_Error22));
+    showMessage(Msg::Mesg2_Error22);
     host.ssidEditOpen = true;
     mesg2.btnNo.click();
     EXPECT_FALSE(called("restoreHideSsidChoice"));
-    showMessage(catalogue.text(Msg::Mesg2_Error22));
+    showMessage(Msg::Mesg2_Error22);
     host.ssidEditOpen = false;
     mesg2.btnNo.click();
     EXPECT_TRUE(called("restoreHideSsidChoice"));
 
     host.calls.clear();
-    showMessage(catalogue.text(Msg::Mesg2_Error22));
+    showMessage(Msg::Mesg2_Error22);
     mesg2.btnYes.click();
     EXPECT_EQ(host.calls, (std::vector<std::string>{"closeAdvancedWindow",
                                                     "log FormSiteSurvey->Close6", "closeSiteSurvey",
@@ -342,16 +358,16 @@ TEST_F(NoticeDialogsTest, SettingsChangeQuestionOnlyUndoesAHideChoiceOnNo) {
 // Closed without an answer (its close box, or Escape), the question counts as No: the hide box
 // shows again what the router holds.
 TEST_F(NoticeDialogsTest, TheSettingsChangeQuestionClosedUnansweredPutsTheHideBoxBack) {
-    showMessage(catalogue.text(Msg::Mesg2_Error22));
+    showMessage(Msg::Mesg2_Error22);
     int escape = kit::kKeyEscape;
     mesg2.keyDown(escape);
     EXPECT_TRUE(called("restoreHideSsidChoice"));
     host.calls.clear();
-    showMessage(catalogue.text(Msg::Mesg2_Error22));
+    showMessage(Msg::Mesg2_Error22);
     mesg2.close();
     EXPECT_TRUE(called("restoreHideSsidChoice"));
     host.calls.clear();
-    showMessage(catalogue.text(Msg::Mesg2_Error22));
+    showMessage(Msg::Mesg2_Error22);
     mesg2.btnYes.click();
     EXPECT_FALSE(called("restoreHideSsidChoice"));
 }
@@ -361,7 +377,7 @@ TEST_F(NoticeDialogsTest, DoNotShowAgainIsWrittenOnlyWhenTicked) {
     // As a standard user, on the key as the installer leaves it.
     registry.grantOnly(platform::RegistryHive::LocalMachine, kKeyPath,
                        platform::kUsersSettingsKeyRights);
-    const std::string question = catalogue.text(Msg::Mesg2_Error27);
+    const Msg question = Msg::Mesg2_Error27;
 
     showMessage(question);
     mesg2.btnYes.click();
@@ -393,7 +409,7 @@ TEST_F(NoticeDialogsTest, DoNotShowAgainIsWrittenOnlyWhenTicked) {
 
 TEST_F(NoticeDialogsTest, ImportFromTheAdvancedWindowLeavesTheOutcomeToTheProfilePage) {
     flags.importFromAdvancedWindow = true;
-    showMessage(catalogue.text(Msg::Mesg2_Error29));
+    showMessage(Msg::Mesg2_Error29);
     mesg2.btnYes.click();
     EXPECT_TRUE(called("importProfiles"));
     EXPECT_FALSE(mesg.visible());
@@ -406,7 +422,7 @@ TEST_F(NoticeDialogsTest, ImportFromTheAdvancedWindowLeavesTheOutcomeToTheProfil
 }
 
 TEST_F(NoticeDialogsTest, RetryCarriesOutThePendingActionOrTheSupervisorCodePrompt) {
-    showMessage(ui::connectionFailureText(catalogue, Msg::Mesg2_Error9));
+    mesg2.showConnectionFailure(Msg::Mesg2_Error9, ui::kMessageError, false);
     mesg2.btnRetry.click();
     EXPECT_EQ(hideSsidRuns, 1);
     EXPECT_FALSE(mesg2.visible());

@@ -2,6 +2,7 @@
 #include "kit/EventLoop.h"
 #include "kit/HeadlessBackend.h"
 #include "kit/VirtualTime.h"
+#include "texts/EnglishTexts.h"
 #include "ui/texts/FormTexts.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ class ConnectingTest : public ::testing::Test {
 };
 
 TEST_F(ConnectingTest, TheLineNamesTheNetworkAfterTheTranslatablePrefix) {
+    bindEnglish(form);
     EXPECT_FALSE(form.LabConnectingMsg2.visible());
     form.showFor("Cafe & Bar");
     EXPECT_EQ(form.LabConnectingMsg1.caption(), "Connecting to Cafe & Bar...");

@@ -26,73 +26,15 @@ const std::string kLinkTail = kSupportSite + ") to get the latest firmware.";
 
 } // namespace
 
-AdministrationPage::AdministrationPage(kit::Form& form, kit::TabSheet& sheet,
-                                       channel::Channel& channel, const MessageCatalogue& catalogue,
+AdministrationPage::AdministrationPage(kit::TabSheet& sheet, channel::Channel& channel,
+                                       const MessageCatalogue& catalogue,
                                        AdministrationPageHost& host, AdvancedFlags& flags)
-    : LabFWVersion(
-          form, {"LabFWVersion", {12, 12, 70, 9}, "Firmware Version:", kit::kAnchorLeft, &sheet}),
-      LabFWVersionValue(form,
-                        {"LabFWVersionValue", {86, 12, 160, 9}, "", kit::kAnchorLeft, &sheet}),
-      LabNewFWFile(
-          form, {"LabNewFWFile", {12, 31, 70, 9}, "New Firmware File", kit::kAnchorLeft, &sheet}),
-      EdtFWFile(form, {"EdtFWFile", {86, 29, 220, 12}, "", kit::kAnchorLeft, &sheet}),
-      btnBrowse(form, {"btnBrowse", {312, 28, 56, 14}, "Browse...", kit::kAnchorLeft, &sheet}),
-      btnUpload(form, {"btnUpload", {374, 28, 56, 14}, "Upload", kit::kAnchorLeft, &sheet}),
-      btnCheck(form, {"btnCheck", {12, 50, 56, 14}, "Check", kit::kAnchorLeft, &sheet}),
-      btnCheckTest(form,
-                   {"btnCheckTest", {74, 50, 56, 14}, "Check(test)", kit::kAnchorLeft, &sheet}),
-      LabCheckFirmwareMsg(
-          form, {"LabCheckFirmwareMsg", {136, 50, 350, 18}, "", kit::kAnchorLeft, &sheet}),
-      LabLink(form, {"LabLink",
-                     {12, 74, 470, 9},
-                     "Please visit the Norvane support site (",
-                     kit::kAnchorLeft,
-                     &sheet}),
-      LabUpgradeFirmwareMsg(form, {"LabUpgradeFirmwareMsg",
-                                   {12, 74, 470, 18},
-                                   "To upgrade the firmware, connect QX-410ZKP to your computer's "
-                                   "USB port or go to ",
-                                   kit::kAnchorLeft,
-                                   &sheet}),
-      LabResettodefault(
-          form,
-          {"LabResettodefault", {12, 103, 70, 9}, "Reset to default", kit::kAnchorLeft, &sheet}),
-      btnResettodefault(
-          form,
-          {"btnResettodefault", {86, 100, 80, 14}, "Reset to default", kit::kAnchorLeft, &sheet}),
-      LabResettodefaultMsg(form, {"LabResettodefaultMsg",
-                                  {12, 120, 470, 18},
-                                  "To reset to the default settings, connect QX-410ZKP to your "
-                                  "computer's USB port and press the \"reset to default\" button.",
-                                  kit::kAnchorLeft,
-                                  &sheet}),
-      LabOperationMode(
-          form,
-          {"LabOperationMode", {12, 146, 120, 9}, "Operation Mode", kit::kAnchorLeft, &sheet}),
-      GroupBoxMode(form, {"GroupBoxMode", {12, 158, 474, 96}, "", kit::kAnchorLeft, &sheet}),
-      LabMode(form, {"LabMode", {10, 14, 40, 9}, "Mode:", kit::kAnchorLeft, &GroupBoxMode}),
-      RBModeBridge(form, {"RBModeBridge",
-                          {54, 13, 130, 10},
-                          "Ethernet adapter Mode",
-                          kit::kAnchorLeft,
-                          &GroupBoxMode}),
-      RBModeRouter(
-          form,
-          {"RBModeRouter", {190, 13, 130, 10}, "Router Mode", kit::kAnchorLeft, &GroupBoxMode}),
-      LabOperationModeMsg(
-          form, {"LabOperationModeMsg", {10, 32, 454, 56}, "", kit::kAnchorLeft, &GroupBoxMode}),
-      pbS(form, "pbS", &sheet), EdtFWMsg(form, "EdtFWMsg", &sheet),
-      ansiDownloadFileDestTrx(form, "ansiDownloadFileDestTrx", &sheet), channel_(channel),
-      catalogue_(catalogue), host_(host), flags_(flags) {
+    : sheet_(sheet), channel_(channel), catalogue_(catalogue), host_(host), flags_(flags) {
     EdtFWFile.setMaxLength(32);
     btnCheckTest.hide();
     pbS.hide();
     EdtFWMsg.hide();
     ansiDownloadFileDestTrx.hide();
-    RBModeBridge.setHint("In a work environment that does not allow Internet sharing, select "
-                         "Ethernet Adapter Mode.");
-    RBModeRouter.setHint("In a hotel or in an area with only one static IP address, select "
-                         "Router Mode to share Internet access.");
     LabLink.setHandCursor(true);
     LabUpgradeFirmwareMsg.setHandCursor(true);
 
@@ -181,7 +123,7 @@ void AdministrationPage::RBModeBridgeClick() {
     host_.showApplyProgress();
     const bool bridge = RBModeBridge.checked();
     showModeText(bridge);
-    if (onModeChosen) onModeChosen(bridge);
+    host_.showMacCloneTab(!bridge);
     modePolls_ = 0;
     TimerOperationMode.setEnabled(true);
     // The router restarts its network to apply it; only the polls below can confirm it.
@@ -205,7 +147,7 @@ void AdministrationPage::TimerOperationModeTimer() {
 
 void AdministrationPage::btnResettodefaultClick() {
     host_.resetToDefault();
-    if (onCloseWindow) onCloseWindow();
+    host_.closeAdvancedWindow();
 }
 
 void AdministrationPage::LabLinkClick() {

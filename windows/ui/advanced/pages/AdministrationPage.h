@@ -54,11 +54,16 @@ class AdministrationPageHost : public AdvancedPageHost {
     // The main form's upload routine: posts the image to the router, reporting to `observer`.
     virtual void uploadFirmware(const std::string& imagePath, const std::string& firmwareLabel,
                                 firmware::UploadHost& observer) = 0;
+    // The advanced window shows its MAC Address Clone tab only outside Ethernet adapter mode.
+    virtual void showMacCloneTab(bool shown) = 0;
+    // The advanced window steps aside while the router takes its firmware, and closes after.
+    virtual void hideAdvancedWindow() = 0;
+    virtual void closeAdvancedWindow() = 0;
 };
 
 class AdministrationPage : private firmware::CheckHost, private firmware::UploadHost {
   public:
-    AdministrationPage(kit::Form& form, kit::TabSheet& sheet, channel::Channel& channel,
+    AdministrationPage(kit::TabSheet& sheet, channel::Channel& channel,
                        const MessageCatalogue& catalogue, AdministrationPageHost& host,
                        AdvancedFlags& flags);
 
@@ -78,11 +83,6 @@ class AdministrationPage : private firmware::CheckHost, private firmware::Upload
     // "Ethernet adapter Mode" is checked.
     bool ethernetAdapterMode() const { return RBModeBridge.checked(); }
 
-    // The window hides or shows its MAC Address Clone tab.
-    std::function<void(bool ethernetAdapter)> onModeChosen;
-    std::function<void()> onHideWindow;
-    std::function<void()> onCloseWindow;
-
     void TabSheetAdministrationShow();
     void RBModeBridgeClick();
     void TimerOperationModeTimer();
@@ -99,29 +99,52 @@ class AdministrationPage : private firmware::CheckHost, private firmware::Upload
     void btnUploadClick();
     void Timer1Timer();
 
-    kit::Label LabFWVersion;
-    kit::Label LabFWVersionValue;
-    kit::Label LabNewFWFile;
-    kit::Edit EdtFWFile;
-    kit::Button btnBrowse;
-    kit::Button btnUpload;
-    kit::Button btnCheck;
-    kit::Button btnCheckTest;
-    kit::Label LabCheckFirmwareMsg;
-    kit::Label LabLink;
-    kit::Label LabUpgradeFirmwareMsg;
-    kit::Label LabResettodefault;
-    kit::Button btnResettodefault;
-    kit::Label LabResettodefaultMsg;
-    kit::Label LabOperationMode;
-    kit::GroupBox GroupBoxMode;
-    kit::Label LabMode;
-    kit::RadioButton RBModeBridge;
-    kit::RadioButton RBModeRouter;
-    kit::Label LabOperationModeMsg;
-    kit::Gauge pbS;
-    kit::Edit EdtFWMsg;
-    kit::Label ansiDownloadFileDestTrx;
+  private:
+    kit::TabSheet& sheet_;
+
+  public:
+    kit::Label LabFWVersion{sheet_.form(),
+                            {"LabFWVersion", {12, 12, 70, 9}, kit::kAnchorLeft, &sheet_}};
+    kit::Label LabFWVersionValue{
+        sheet_.form(), {"LabFWVersionValue", {86, 12, 160, 9}, kit::kAnchorLeft, &sheet_}};
+    kit::Label LabNewFWFile{sheet_.form(),
+                            {"LabNewFWFile", {12, 31, 70, 9}, kit::kAnchorLeft, &sheet_}};
+    kit::Edit EdtFWFile{sheet_.form(), {"EdtFWFile", {86, 29, 220, 12}, kit::kAnchorLeft, &sheet_}};
+    kit::Button btnBrowse{sheet_.form(),
+                          {"btnBrowse", {312, 28, 56, 14}, kit::kAnchorLeft, &sheet_}};
+    kit::Button btnUpload{sheet_.form(),
+                          {"btnUpload", {374, 28, 56, 14}, kit::kAnchorLeft, &sheet_}};
+    kit::Button btnCheck{sheet_.form(), {"btnCheck", {12, 50, 56, 14}, kit::kAnchorLeft, &sheet_}};
+    // A tester's button that Ctrl+Shift+T reveals; no key translates it.
+    kit::Button btnCheckTest{
+        sheet_.form(),
+        {"btnCheckTest", {74, 50, 56, 14}, "Check(test)", kit::kAnchorLeft, &sheet_}};
+    kit::Label LabCheckFirmwareMsg{
+        sheet_.form(), {"LabCheckFirmwareMsg", {136, 50, 350, 18}, kit::kAnchorLeft, &sheet_}};
+    kit::Label LabLink{sheet_.form(), {"LabLink", {12, 74, 470, 9}, kit::kAnchorLeft, &sheet_}};
+    kit::Label LabUpgradeFirmwareMsg{
+        sheet_.form(), {"LabUpgradeFirmwareMsg", {12, 74, 470, 18}, kit::kAnchorLeft, &sheet_}};
+    kit::Label LabResettodefault{
+        sheet_.form(), {"LabResettodefault", {12, 103, 70, 9}, kit::kAnchorLeft, &sheet_}};
+    kit::Button btnResettodefault{
+        sheet_.form(), {"btnResettodefault", {86, 100, 80, 14}, kit::kAnchorLeft, &sheet_}};
+    kit::Label LabResettodefaultMsg{
+        sheet_.form(), {"LabResettodefaultMsg", {12, 120, 470, 18}, kit::kAnchorLeft, &sheet_}};
+    kit::Label LabOperationMode{sheet_.form(),
+                                {"LabOperationMode", {12, 146, 120, 9}, kit::kAnchorLeft, &sheet_}};
+    kit::GroupBox GroupBoxMode{sheet_.form(),
+                               {"GroupBoxMode", {12, 158, 474, 96}, kit::kAnchorLeft, &sheet_}};
+    kit::Label LabMode{sheet_.form(),
+                       {"LabMode", {10, 14, 40, 9}, kit::kAnchorLeft, &GroupBoxMode}};
+    kit::RadioButton RBModeBridge{
+        sheet_.form(), {"RBModeBridge", {54, 13, 130, 10}, kit::kAnchorLeft, &GroupBoxMode}};
+    kit::RadioButton RBModeRouter{
+        sheet_.form(), {"RBModeRouter", {190, 13, 130, 10}, kit::kAnchorLeft, &GroupBoxMode}};
+    kit::Label LabOperationModeMsg{
+        sheet_.form(), {"LabOperationModeMsg", {10, 32, 454, 56}, kit::kAnchorLeft, &GroupBoxMode}};
+    kit::Gauge pbS{sheet_.form(), "pbS", &sheet_};
+    kit::Edit EdtFWMsg{sheet_.form(), "EdtFWMsg", &sheet_};
+    kit::Label ansiDownloadFileDestTrx{sheet_.form(), "ansiDownloadFileDestTrx", &sheet_};
 
     kit::Timer TimerCheckFirmwareMsg{500};
     kit::Timer TimerUpload{100};

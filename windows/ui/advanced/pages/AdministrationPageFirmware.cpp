@@ -123,7 +123,7 @@ void AdministrationPage::uploadStarting(const firmware::UploadPlan& plan) {
         host_.log("FormSiteSurvey->Close7");
         host_.closeSiteSurvey();
         imageVersion_ = plan.imageVersion;
-        if (onHideWindow) onHideWindow();
+        host_.hideAdvancedWindow();
         host_.expectRouterRestart();
         host_.startFirmwareProgress(plan.tickMs);
         pbS.setRange(0, static_cast<int>(plan.bodySize));
@@ -145,7 +145,7 @@ void AdministrationPage::Timer1Timer() {
 void AdministrationPage::uploadEnded(const std::string& answer) {
     Timer1.setEnabled(false);
     EdtFWMsg.setText(answer);
-    if (onCloseWindow) onCloseWindow();
+    host_.closeAdvancedWindow();
 }
 
 void AdministrationPage::uploadFailed(const std::string& errorText) {

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-GuestAccessPage::GuestAccessPage(kit::Form&, kit::TabSheet& sheet, channel::Channel& channel,
+GuestAccessPage::GuestAccessPage(kit::TabSheet& sheet, channel::Channel& channel,
                                  const MessageCatalogue&, GuestAccessPageHost& host,
                                  AdvancedFlags& flags)
     : sheet_(sheet), channel_(channel), host_(host), flags_(flags) {
@@ -29,9 +29,7 @@ void GuestAccessPage::TabSheetGuestApprovalShow() {
         std::optional<channel::GuestNetwork> guest;
         if (channel_.sendCommand_GuestWLAP(channel::kDirectionGet))
             guest = channel_.snapshot().guestNetwork;
-        kit::post([this, guest] {
-            if (onGuestNetworkRead) onGuestNetworkRead(guest);
-        });
+        kit::post([this, guest] { host_.guestNetworkRead(guest); });
         readAccessCode();
         readMethod();
         kit::post([this] {

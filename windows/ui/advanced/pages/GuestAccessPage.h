@@ -27,11 +27,14 @@ class GuestAccessPageHost : public AdvancedPageHost {
     virtual void editAccessCode(const std::string& code) = 0;
     // The guest network name dialog with `name` in both fields, shown modally.
     virtual void editGuestName(const std::string& name) = 0;
+    // get_guest of the page's refresh, on the UI thread (empty when it failed): the advanced
+    // window updates its guest snapshot and name label, then the page's copy.
+    virtual void guestNetworkRead(const std::optional<channel::GuestNetwork>& guest) = 0;
 };
 
 class GuestAccessPage {
   public:
-    GuestAccessPage(kit::Form& form, kit::TabSheet& sheet, channel::Channel& channel,
+    GuestAccessPage(kit::TabSheet& sheet, channel::Channel& channel,
                     const MessageCatalogue& catalogue, GuestAccessPageHost& host,
                     AdvancedFlags& flags);
 
@@ -40,79 +43,35 @@ class GuestAccessPage {
 
   public:
     kit::Label LabGuestMsg1{sheet_.form(),
-                            {"LabGuestMsg1",
-                             {10, 10, 480, 18},
-                             "You can assign Internet access rights to guests in any of these two "
-                             "methods: Guest access prompt, and Access code.",
-                             kit::kAnchorLeft,
-                             &sheet_}};
+                            {"LabGuestMsg1", {10, 10, 480, 18}, kit::kAnchorLeft, &sheet_}};
     kit::RadioButton RBGuestPrompt{sheet_.form(),
-                                   {"RBGuestPrompt",
-                                    {10, 34, 300, 10},
-                                    "Guest access prompt : Guest access requires approval",
-                                    kit::kAnchorLeft,
-                                    &sheet_}};
+                                   {"RBGuestPrompt", {10, 34, 300, 10}, kit::kAnchorLeft, &sheet_}};
     kit::Label LabGuestPromptMsg{
-        sheet_.form(),
-        {"LabGuestPromptMsg",
-         {22, 46, 460, 26},
-         "When a guest wants to access your connection, a notice window will pop up on the "
-         "bottom right side of your screen. You can manage guest access using this notice window "
-         "and you can edit guest access on the \"Guest Management\" tab.",
-         kit::kAnchorLeft,
-         &sheet_}};
+        sheet_.form(), {"LabGuestPromptMsg", {22, 46, 460, 26}, kit::kAnchorLeft, &sheet_}};
     kit::RadioButton RBAccessCode{sheet_.form(),
-                                  {"RBAccessCode",
-                                   {10, 80, 300, 10},
-                                   "Access code : Guest access via an access code",
-                                   kit::kAnchorLeft,
-                                   &sheet_}};
-    kit::Label LabAccessCodeMsg{
-        sheet_.form(),
-        {"LabAccessCodeMsg",
-         {22, 92, 460, 18},
-         "After connecting to the guest network, the guest needs to enter the access code when "
-         "prompted to connect to the internet. To edit the guest access rights, click on the "
-         "\"Guest Management\" tab.",
-         kit::kAnchorLeft,
-         &sheet_}};
-    kit::Label LabAccessCode{
-        sheet_.form(),
-        {"LabAccessCode", {22, 118, 50, 10}, "Access Code:", kit::kAnchorLeft, &sheet_}};
+                                  {"RBAccessCode", {10, 80, 300, 10}, kit::kAnchorLeft, &sheet_}};
+    kit::Label LabAccessCodeMsg{sheet_.form(),
+                                {"LabAccessCodeMsg", {22, 92, 460, 18}, kit::kAnchorLeft, &sheet_}};
+    kit::Label LabAccessCode{sheet_.form(),
+                             {"LabAccessCode", {22, 118, 50, 10}, kit::kAnchorLeft, &sheet_}};
     kit::Edit EdtAccessCode{sheet_.form(),
-                            {"EdtAccessCode", {76, 116, 60, 12}, "", kit::kAnchorLeft, &sheet_}};
+                            {"EdtAccessCode", {76, 116, 60, 12}, kit::kAnchorLeft, &sheet_}};
     kit::Button btnEditAccessCode{
-        sheet_.form(),
-        {"btnEditAccessCode", {142, 115, 70, 14}, "Edit access code", kit::kAnchorLeft, &sheet_}};
+        sheet_.form(), {"btnEditAccessCode", {142, 115, 70, 14}, kit::kAnchorLeft, &sheet_}};
     // Hidden: the guest network name as the Wireless Setting page shows it, and its editor.
-    kit::Label LabGuestSSID1{
-        sheet_.form(),
-        {"LabGuestSSID1", {10, 150, 80, 10}, "Guest Network name:", kit::kAnchorLeft, &sheet_}};
+    kit::Label LabGuestSSID1{sheet_.form(),
+                             {"LabGuestSSID1", {10, 150, 80, 10}, kit::kAnchorLeft, &sheet_}};
     kit::Label LabGuestSSIDValue1{
-        sheet_.form(), {"LabGuestSSIDValue1", {92, 150, 140, 10}, "", kit::kAnchorLeft, &sheet_}};
-    kit::Button btnEditGuestSSID{sheet_.form(),
-                                 {"btnEditGuestSSID",
-                                  {236, 148, 90, 14},
-                                  "Edit Guest Network name",
-                                  kit::kAnchorLeft,
-                                  &sheet_}};
+        sheet_.form(), {"LabGuestSSIDValue1", {92, 150, 140, 10}, kit::kAnchorLeft, &sheet_}};
+    kit::Button btnEditGuestSSID{
+        sheet_.form(), {"btnEditGuestSSID", {236, 148, 90, 14}, kit::kAnchorLeft, &sheet_}};
     // Notes the page never shows; the language file still translates them.
-    kit::Label LabGuestMsg2{
-        sheet_.form(),
-        {"LabGuestMsg2", {10, 170, 480, 10}, "Guest access method", kit::kAnchorLeft, &sheet_}};
+    kit::Label LabGuestMsg2{sheet_.form(),
+                            {"LabGuestMsg2", {10, 170, 480, 10}, kit::kAnchorLeft, &sheet_}};
     kit::Label LabGuestMsg3{sheet_.form(),
-                            {"LabGuestMsg3",
-                             {10, 182, 480, 10},
-                             "Guests who know the access code can use your Internet connection "
-                             "without your approval.",
-                             kit::kAnchorLeft,
-                             &sheet_}};
+                            {"LabGuestMsg3", {10, 182, 480, 10}, kit::kAnchorLeft, &sheet_}};
     kit::Label LabGuestMsg4{sheet_.form(),
-                            {"LabGuestMsg4",
-                             {10, 194, 480, 10},
-                             "Guests without the access code must wait for your approval.",
-                             kit::kAnchorLeft,
-                             &sheet_}};
+                            {"LabGuestMsg4", {10, 194, 480, 10}, kit::kAnchorLeft, &sheet_}};
 
     // The page's own refresh, run when the page is shown.
     void TabSheetGuestApprovalShow();
@@ -130,10 +89,6 @@ class GuestAccessPage {
     // The access code dialog's code was taken by the router.
     void showAccessCode(const std::string& code);
     void setEditGuestSsidEnabled(bool enabled);
-
-    // get_guest of the page's refresh, on the UI thread (empty when it failed): the window
-    // updates its guest snapshot and name label, then calls setGuestNameCopy.
-    std::function<void(const std::optional<channel::GuestNetwork>&)> onGuestNetworkRead;
 
   private:
     // Worker thread: get_access_code, then get_guest_approval; true for each that succeeded.

@@ -28,20 +28,17 @@ GuestRows guestRows(const channel::GuestList& guests) {
 
 } // namespace
 
-GuestManagementPage::GuestManagementPage(kit::Form&, kit::TabSheet& sheet,
-                                         channel::Channel& channel, const MessageCatalogue&,
-                                         GuestManagementPageHost& host, AdvancedFlags& flags)
+GuestManagementPage::GuestManagementPage(kit::TabSheet& sheet, channel::Channel& channel,
+                                         const MessageCatalogue&, GuestManagementPageHost& host,
+                                         AdvancedFlags& flags)
     : sheet_(sheet), channel_(channel), host_(host), flags_(flags),
       actions_(channel, host, [&host](const std::string& line) { host.log(line); }) {
-    UserConrolTabSheet1.setCaption("Unapproved");
-    UserConrolTabSheet2.setCaption("Approved");
-    UserConrolTabSheet3.setCaption("Blocked");
     for (kit::ListView* list :
          {&ListViewUserControl1, &ListViewUserControl2, &ListViewUserControl3}) {
         list->setCheckBoxes(true);
         list->setMultiSelect(true);
-        list->addColumn("Message", 360);
-        list->addColumn("Mac Address", 210);
+        list->addColumn("", 360);
+        list->addColumn("", 210);
         list->onMouseDown = [this, list](int index) {
             ListViewUserControl1MouseDown(*list, index);
         };

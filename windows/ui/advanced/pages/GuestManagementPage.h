@@ -26,7 +26,7 @@ class GuestManagementPageHost : public AdvancedPageHost {
 
 class GuestManagementPage {
   public:
-    GuestManagementPage(kit::Form& form, kit::TabSheet& sheet, channel::Channel& channel,
+    GuestManagementPage(kit::TabSheet& sheet, channel::Channel& channel,
                         const MessageCatalogue& catalogue, GuestManagementPageHost& host,
                         AdvancedFlags& flags);
 
@@ -35,33 +35,26 @@ class GuestManagementPage {
 
   public:
     kit::Label LabGuestManagementMsg{
-        sheet_.form(),
-        {"LabGuestManagementMsg",
-         {10, 8, 480, 10},
-         "You could check and edit the guest access right in this page.",
-         kit::kAnchorLeft,
-         &sheet_}};
+        sheet_.form(), {"LabGuestManagementMsg", {10, 8, 480, 10}, kit::kAnchorLeft, &sheet_}};
     kit::PageControl PageControlUserControl{
-        sheet_.form(),
-        {"PageControlUserControl", {10, 22, 420, 250}, "", kit::kAnchorLeft, &sheet_}};
+        sheet_.form(), {"PageControlUserControl", {10, 22, 420, 250}, kit::kAnchorLeft, &sheet_}};
     kit::TabSheet UserConrolTabSheet1{sheet_.form(), "UserConrolTabSheet1", PageControlUserControl};
     kit::TabSheet UserConrolTabSheet2{sheet_.form(), "UserConrolTabSheet2", PageControlUserControl};
     kit::TabSheet UserConrolTabSheet3{sheet_.form(), "UserConrolTabSheet3", PageControlUserControl};
     kit::ListView ListViewUserControl1{
         sheet_.form(),
-        {"ListViewUserControl1", {4, 4, 404, 222}, "", kit::kAnchorLeft, &UserConrolTabSheet1}};
+        {"ListViewUserControl1", {4, 4, 404, 222}, kit::kAnchorLeft, &UserConrolTabSheet1}};
     kit::ListView ListViewUserControl2{
         sheet_.form(),
-        {"ListViewUserControl2", {4, 4, 404, 222}, "", kit::kAnchorLeft, &UserConrolTabSheet2}};
+        {"ListViewUserControl2", {4, 4, 404, 222}, kit::kAnchorLeft, &UserConrolTabSheet2}};
     kit::ListView ListViewUserControl3{
         sheet_.form(),
-        {"ListViewUserControl3", {4, 4, 404, 222}, "", kit::kAnchorLeft, &UserConrolTabSheet3}};
+        {"ListViewUserControl3", {4, 4, 404, 222}, kit::kAnchorLeft, &UserConrolTabSheet3}};
     kit::Button btnApprove{sheet_.form(),
-                           {"btnApprove", {440, 40, 56, 14}, "Approve", kit::kAnchorLeft, &sheet_}};
-    kit::Button btnBlock{sheet_.form(),
-                         {"btnBlock", {440, 60, 56, 14}, "Block", kit::kAnchorLeft, &sheet_}};
+                           {"btnApprove", {440, 40, 56, 14}, kit::kAnchorLeft, &sheet_}};
+    kit::Button btnBlock{sheet_.form(), {"btnBlock", {440, 60, 56, 14}, kit::kAnchorLeft, &sheet_}};
     kit::Button btnDelete{sheet_.form(),
-                          {"btnDelete", {440, 80, 56, 14}, "Delete", kit::kAnchorLeft, &sheet_}};
+                          {"btnDelete", {440, 80, 56, 14}, kit::kAnchorLeft, &sheet_}};
 
     // Also run after a sub-page change, after a successful action and by the approval notice.
     void TabSheetUserControlShow();

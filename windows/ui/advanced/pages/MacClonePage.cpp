@@ -53,35 +53,9 @@ std::optional<Msg> macRefusal(const std::string& text) {
     return std::nullopt;
 }
 
-MacClonePage::MacClonePage(kit::Form& form, kit::TabSheet& sheet, channel::Channel& channel,
-                           AdvancedPageHost& host, ComputerAdapters& adapters)
-    : LabMacCloneMsg1(form, {"LabMacCloneMsg1",
-                             {14, 14, 470, 10},
-                             "Automatically clone the computer's mac address to QX-410ZKP.",
-                             kit::kAnchorLeft,
-                             &sheet}),
-      RBMacAuto(form, {"RBMacAuto",
-                       {14, 34, 240, 10},
-                       "Send MAC address automatically",
-                       kit::kAnchorLeft,
-                       &sheet}),
-      RBMacManu(
-          form,
-          {"RBMacManu", {14, 52, 240, 10}, "Send MAC address manually", kit::kAnchorLeft, &sheet}),
-      LabMacCloneMsg(
-          form, {"LabMacCloneMsg", {28, 70, 60, 10}, "MAC address:", kit::kAnchorLeft, &sheet}),
-      EdtMacAddress(form, {"EdtMacAddress", {92, 68, 110, 12}, "", kit::kAnchorLeft, &sheet},
-                    "HH:HH:HH:HH:HH:HH"),
-      LabMacCloneMsg2(form, {"LabMacCloneMsg2",
-                             {28, 88, 440, 20},
-                             "The format for a MAC address is six sets of two hexadecimal digits "
-                             "separated by colons(:). Example: 12:34:56:aa:bc:ef",
-                             kit::kAnchorLeft,
-                             &sheet}),
-      btnMacClone(form, {"btnMacClone", {28, 116, 60, 14}, "Apply", kit::kAnchorLeft, &sheet}),
-      btnMacCloneCancel(
-          form, {"btnMacCloneCancel", {94, 116, 60, 14}, "Cancel", kit::kAnchorLeft, &sheet}),
-      sheet_(sheet), channel_(channel), host_(host), adapters_(adapters) {
+MacClonePage::MacClonePage(kit::TabSheet& sheet, channel::Channel& channel, AdvancedPageHost& host,
+                           ComputerAdapters& adapters)
+    : sheet_(sheet), channel_(channel), host_(host), adapters_(adapters) {
     btnMacCloneCancel.hide();
     EdtMacAddress.setEnabled(false);
     RBMacAuto.onClick = [this] { RBMacAutoClick(); };

@@ -35,8 +35,8 @@ class ComputerAdapters {
 
 class MacClonePage {
   public:
-    MacClonePage(kit::Form& form, kit::TabSheet& sheet, channel::Channel& channel,
-                 AdvancedPageHost& host, ComputerAdapters& adapters);
+    MacClonePage(kit::TabSheet& sheet, channel::Channel& channel, AdvancedPageHost& host,
+                 ComputerAdapters& adapters);
 
     // The full refresh: the page from a get_macclone reply, or as after a failed read.
     void fill(const std::optional<channel::MacClone>& clone);
@@ -48,21 +48,33 @@ class MacClonePage {
     void EdtMacAddressKeyPress(char32_t& key);
     void btnMacCloneClick();
 
-    kit::Label LabMacCloneMsg1;
-    kit::RadioButton RBMacAuto;
-    kit::RadioButton RBMacManu;
-    kit::Label LabMacCloneMsg;
-    kit::MaskEdit EdtMacAddress;
-    kit::Label LabMacCloneMsg2;
-    kit::Button btnMacClone;
-    kit::Button btnMacCloneCancel;
+  private:
+    kit::TabSheet& sheet_;
+
+  public:
+    kit::Label LabMacCloneMsg1{sheet_.form(),
+                               {"LabMacCloneMsg1", {14, 14, 470, 10}, kit::kAnchorLeft, &sheet_}};
+    kit::RadioButton RBMacAuto{sheet_.form(),
+                               {"RBMacAuto", {14, 34, 240, 10}, kit::kAnchorLeft, &sheet_}};
+    kit::RadioButton RBMacManu{sheet_.form(),
+                               {"RBMacManu", {14, 52, 240, 10}, kit::kAnchorLeft, &sheet_}};
+    kit::Label LabMacCloneMsg{sheet_.form(),
+                              {"LabMacCloneMsg", {28, 70, 60, 10}, kit::kAnchorLeft, &sheet_}};
+    kit::MaskEdit EdtMacAddress{sheet_.form(),
+                                {"EdtMacAddress", {92, 68, 110, 12}, kit::kAnchorLeft, &sheet_},
+                                "HH:HH:HH:HH:HH:HH"};
+    kit::Label LabMacCloneMsg2{sheet_.form(),
+                               {"LabMacCloneMsg2", {28, 88, 440, 20}, kit::kAnchorLeft, &sheet_}};
+    kit::Button btnMacClone{sheet_.form(),
+                            {"btnMacClone", {28, 116, 60, 14}, kit::kAnchorLeft, &sheet_}};
+    kit::Button btnMacCloneCancel{
+        sheet_.form(), {"btnMacCloneCancel", {94, 116, 60, 14}, kit::kAnchorLeft, &sheet_}};
 
   private:
     void refuse(Msg entry);
     // Automatic cloning: this computer's addresses, the router's own adapter left out.
     channel::MacClone computerAddresses() const;
 
-    kit::TabSheet& sheet_;
     channel::Channel& channel_;
     AdvancedPageHost& host_;
     ComputerAdapters& adapters_;

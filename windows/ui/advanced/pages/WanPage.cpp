@@ -11,14 +11,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kLabelLeft = 10;
-constexpr int kFieldLeft = 130;
 constexpr int kTextCapacity = 64;
-
-kit::Declaration at(const char* name, kit::TabSheet& sheet, kit::Place place,
-                    const char* text = "") {
-    return {name, place, text, kit::kAnchorLeft | kit::kAnchorTop, &sheet};
-}
 
 void setVisible(std::initializer_list<kit::Control*> controls, bool visible) {
     for (kit::Control* control : controls)
@@ -27,38 +20,9 @@ void setVisible(std::initializer_list<kit::Control*> controls, bool visible) {
 
 } // namespace
 
-WanPage::WanPage(kit::Form& form, kit::TabSheet& sheet, channel::Channel& channel,
-                 const MessageCatalogue& catalogue, WanPageHost& host, AdvancedFlags&,
-                 TFormPPPoEAdvancedSettings& pppoe)
-    : LabWANType{form, at("LabWANType", sheet, {kLabelLeft, 12, 110, 10}, "WAN Connection Type")},
-      RBWANAutomatic{form, at("RBWANAutomatic", sheet, {kFieldLeft, 11, 70, 10}, "Automatic IP"),
-                     kTypeGroup},
-      RBWANStatic{form, at("RBWANStatic", sheet, {205, 11, 70, 10}, "Static IP"), kTypeGroup},
-      RBWANPPPoE{form, at("RBWANPPPoE", sheet, {280, 11, 60, 10}, "PPPoE"), kTypeGroup},
-      LabDNSAuto{form, at("LabDNSAuto", sheet, {kLabelLeft, 30, 150, 10},
-                          "Connect to DNS Server automatically?")},
-      RBDNSAutoYes{form, at("RBDNSAutoYes", sheet, {170, 29, 40, 10}, "Yes"), kDnsGroup},
-      RBDNSAutoNo{form, at("RBDNSAutoNo", sheet, {215, 29, 40, 10}, "No"), kDnsGroup},
-      LabWANIPAddr{form, at("LabWANIPAddr", sheet, {kLabelLeft, 50, 110, 10}, "IP Address:")},
-      WANIPAddrMemo{form, at("WANIPAddrMemo", sheet, {kFieldLeft, 48, 100, 12})},
-      LabWANMask{form, at("LabWANMask", sheet, {kLabelLeft, 66, 110, 10}, "Subnet Mask:")},
-      WANMaskMemo{form, at("WANMaskMemo", sheet, {kFieldLeft, 64, 100, 12})},
-      LabGateway{form, at("LabGateway", sheet, {kLabelLeft, 82, 110, 10}, "Default Gateway:")},
-      GatewayMemo{form, at("GatewayMemo", sheet, {kFieldLeft, 80, 100, 12})},
-      LabDNS1Static{form, at("LabDNS1Static", sheet, {kLabelLeft, 98, 110, 10}, "DNS Server1:")},
-      DNS1StaticMemo{form, at("DNS1StaticMemo", sheet, {kFieldLeft, 96, 100, 12})},
-      LabDNS1Auto{form, at("LabDNS1Auto", sheet, {kLabelLeft, 50, 110, 10}, "DNS Server1:")},
-      DNS1AutoMemo{form, at("DNS1AutoMemo", sheet, {kFieldLeft, 48, 100, 12})},
-      LabPPPoEUserName{form, at("LabPPPoEUserName", sheet, {kLabelLeft, 68, 110, 10}, "User Name")},
-      EdtPPPoEUserName{form, at("EdtPPPoEUserName", sheet, {kFieldLeft, 66, 120, 12})},
-      LabPPPoEPassword{form, at("LabPPPoEPassword", sheet, {kLabelLeft, 84, 110, 10}, "Password")},
-      PasswordEdtPPPoEPassword{form,
-                               at("PasswordEdtPPPoEPassword", sheet, {kFieldLeft, 82, 120, 12})},
-      EdtPPPoEPassword{form, at("EdtPPPoEPassword", sheet, {kFieldLeft, 82, 120, 12})},
-      RBShowPassword{form, at("RBShowPassword", sheet, {255, 83, 80, 10}, "Show Password")},
-      LabMoreConfig{form, at("LabMoreConfig", sheet, {kFieldLeft, 100, 60, 10}, "More Config")},
-      btnWANApply{form, at("btnWANApply", sheet, {370, 255, 50, 14}, "Apply")}, channel_(channel),
-      catalogue_(catalogue), host_(host), pppoe_(pppoe) {
+WanPage::WanPage(kit::TabSheet& sheet, channel::Channel& channel, const MessageCatalogue& catalogue,
+                 WanPageHost& host, AdvancedFlags&, TFormPPPoEAdvancedSettings& pppoe)
+    : sheet_(sheet), channel_(channel), catalogue_(catalogue), host_(host), pppoe_(pppoe) {
     RBWANAutomatic.setChecked(true);
     RBDNSAutoYes.setChecked(true);
     for (kit::Edit* text : {&EdtPPPoEUserName, &PasswordEdtPPPoEPassword, &EdtPPPoEPassword})

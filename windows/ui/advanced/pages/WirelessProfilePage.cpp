@@ -8,55 +8,15 @@
 
 namespace ui {
 
-namespace {
-constexpr int kButtonLeft = 435;
-constexpr int kButtonWidth = 58;
-constexpr int kButtonHeight = 14;
-constexpr unsigned kRightTop = kit::kAnchorRight | kit::kAnchorTop;
-
-kit::Declaration button(const char* name, int top, const char* caption, kit::TabSheet& sheet) {
-    return {name, {kButtonLeft, top, kButtonWidth, kButtonHeight}, caption, kRightTop, &sheet};
-}
-} // namespace
-
-WirelessProfilePage::WirelessProfilePage(kit::Form& form, kit::TabSheet& sheet,
-                                         channel::Channel& channel,
+WirelessProfilePage::WirelessProfilePage(kit::TabSheet& sheet, channel::Channel& channel,
                                          const MessageCatalogue& catalogue,
                                          WirelessProfilePageHost& host, AdvancedFlags& flags)
-    : LabWirelessProfileMsg(
-          form, {"LabWirelessProfileMsg",
-                 {7, 7, 486, 20},
-                 "QX-410ZKP records your previously-used wireless profiles and will try to "
-                 "automatically connect to the host router via these profiles in order of "
-                 "priority. You can edit these profiles in this page.",
-                 kit::kAnchorLeft | kit::kAnchorTop | kit::kAnchorRight,
-                 &sheet}),
-      ListViewWirelessProfile(
-          form, {"ListViewWirelessProfile",
-                 {7, 32, 420, 240},
-                 "",
-                 kit::kAnchorLeft | kit::kAnchorTop | kit::kAnchorRight | kit::kAnchorBottom,
-                 &sheet}),
-      LabProfilesUnread(form,
-                        {"LabProfilesUnread", {14, 52, 400, 10}, "", kit::kAnchorLeft, &sheet}),
-      btnAdd(form, button("btnAdd", 32, "Add", sheet)),
-      btnEdit(form, button("btnEdit", 50, "Edit", sheet)),
-      btnRemove(form, button("btnRemove", 68, "Remove", sheet)),
-      btnMoveup(form, button("btnMoveup", 92, "Move Up", sheet)),
-      btnMovedown(form, button("btnMovedown", 110, "Move Down", sheet)),
-      btnImportProfiles(form, button("btnImportProfiles", 140, "Import", sheet)),
-      btnApply(form, {"btnApply",
-                      {kButtonLeft, 258, kButtonWidth, kButtonHeight},
-                      "Apply",
-                      kit::kAnchorRight | kit::kAnchorBottom,
-                      &sheet}),
-      PopupMenuWirelessProfile(form, "PopupMenuWirelessProfile"), channel_(channel),
-      catalogue_(catalogue), host_(host), flags_(flags) {
-    btnImportProfiles.setHint("Import computer's wireless profile");
+    : sheet_(sheet), channel_(channel), catalogue_(catalogue), host_(host), flags_(flags) {
     LabProfilesUnread.setVisible(false);
-    for (const auto& [caption, width] : {std::pair{"Priority", 70},
-                                         {"Wireless profile name", 390},
-                                         {"Security type", 170},
+    // The key table names the three shown columns; the hidden ones hold the profile's parts.
+    for (const auto& [caption, width] : {std::pair{"", 70},
+                                         {"", 390},
+                                         {"", 170},
                                          {"Auth", 0},
                                          {"Encrypt", 0},
                                          {"Key", 0},

@@ -39,7 +39,7 @@ class WirelessProfilePageHost : public AdvancedPageHost {
 
 class WirelessProfilePage {
   public:
-    WirelessProfilePage(kit::Form& form, kit::TabSheet& sheet, channel::Channel& channel,
+    WirelessProfilePage(kit::TabSheet& sheet, channel::Channel& channel,
                         const MessageCatalogue& catalogue, WirelessProfilePageHost& host,
                         AdvancedFlags& flags);
     ~WirelessProfilePage();
@@ -61,25 +61,59 @@ class WirelessProfilePage {
     // Set when the page lost the focus, cleared when it is shown.
     bool leftProfilePage() const { return leftPage_; }
 
-    kit::Label LabWirelessProfileMsg;
-    kit::ListView ListViewWirelessProfile;
+  private:
+    static constexpr int kButtonLeft = 435;
+    static constexpr int kButtonWidth = 58;
+    static constexpr int kButtonHeight = 14;
+    static constexpr unsigned kRightTop = kit::kAnchorRight | kit::kAnchorTop;
+    kit::TabSheet& sheet_;
+
+  public:
+    kit::Label LabWirelessProfileMsg{sheet_.form(),
+                                     {"LabWirelessProfileMsg",
+                                      {7, 7, 486, 20},
+                                      kit::kAnchorLeft | kit::kAnchorTop | kit::kAnchorRight,
+                                      &sheet_}};
+    kit::ListView ListViewWirelessProfile{
+        sheet_.form(),
+        {"ListViewWirelessProfile",
+         {7, 32, 420, 240},
+         kit::kAnchorLeft | kit::kAnchorTop | kit::kAnchorRight | kit::kAnchorBottom,
+         &sheet_}};
     // Over the list while it could not be read, so that an empty list is never taken for the
     // router's.
-    kit::Label LabProfilesUnread;
-    kit::Button btnAdd;
-    kit::Button btnEdit;
-    kit::Button btnRemove;
-    kit::Button btnMoveup;
-    kit::Button btnMovedown;
-    kit::Button btnImportProfiles;
-    kit::Button btnApply;
+    kit::Label LabProfilesUnread{
+        sheet_.form(), {"LabProfilesUnread", {14, 52, 400, 10}, kit::kAnchorLeft, &sheet_}};
+    kit::Button btnAdd{
+        sheet_.form(),
+        {"btnAdd", {kButtonLeft, 32, kButtonWidth, kButtonHeight}, kRightTop, &sheet_}};
+    kit::Button btnEdit{
+        sheet_.form(),
+        {"btnEdit", {kButtonLeft, 50, kButtonWidth, kButtonHeight}, kRightTop, &sheet_}};
+    kit::Button btnRemove{
+        sheet_.form(),
+        {"btnRemove", {kButtonLeft, 68, kButtonWidth, kButtonHeight}, kRightTop, &sheet_}};
+    kit::Button btnMoveup{
+        sheet_.form(),
+        {"btnMoveup", {kButtonLeft, 92, kButtonWidth, kButtonHeight}, kRightTop, &sheet_}};
+    kit::Button btnMovedown{
+        sheet_.form(),
+        {"btnMovedown", {kButtonLeft, 110, kButtonWidth, kButtonHeight}, kRightTop, &sheet_}};
+    kit::Button btnImportProfiles{
+        sheet_.form(),
+        {"btnImportProfiles", {kButtonLeft, 140, kButtonWidth, kButtonHeight}, kRightTop, &sheet_}};
+    kit::Button btnApply{sheet_.form(),
+                         {"btnApply",
+                          {kButtonLeft, 258, kButtonWidth, kButtonHeight},
+                          kit::kAnchorRight | kit::kAnchorBottom,
+                          &sheet_}};
     // The list's context menu: the buttons' row commands where the mouse already is.
-    kit::PopupMenu PopupMenuWirelessProfile;
-    kit::MenuItem MenuRemove{"MenuRemove", "Remove"};
-    kit::MenuItem MenuMoveUp{"MenuMoveUp", "Move Up"};
-    kit::MenuItem MenuMoveDown{"MenuMoveDown", "Move Down"};
+    kit::PopupMenu PopupMenuWirelessProfile{sheet_.form(), "PopupMenuWirelessProfile"};
+    kit::MenuItem MenuRemove{"MenuRemove"};
+    kit::MenuItem MenuMoveUp{"MenuMoveUp"};
+    kit::MenuItem MenuMoveDown{"MenuMoveDown"};
     kit::MenuItem MenuSeparator{"MenuSeparator", "-"};
-    kit::MenuItem MenuProperties{"MenuProperties", "Properties"};
+    kit::MenuItem MenuProperties{"MenuProperties"};
 
     void TabSheetWirelessProfileShow();
     void TabSheetWirelessProfileExit();

@@ -5,6 +5,7 @@
 #include "advanced/pages/FakeAdministrationPageHost.h"
 #include "kit/EventLoop.h"
 #include "kit/TestInput.h"
+#include "texts/EnglishTexts.h"
 #include "ui/notices/Mesg2.h"
 #include "ui/texts/ControlTexts.h"
 #include "ui/texts/FormTexts.h"
@@ -28,11 +29,6 @@ class AdministrationPageTest : public ChannelTest {
   protected:
     AdministrationPageTest() {
         host.tempFolder = folder.path();
-        page.onModeChosen = [this](bool bridge) {
-            windowEvents.push_back(bridge ? "hide MAC tab" : "show MAC tab");
-        };
-        page.onHideWindow = [this] { windowEvents.push_back("hide"); };
-        page.onCloseWindow = [this] { windowEvents.push_back("close"); };
         http.setHandler([this](const HttpRequest& r) { return routerAnswer(r); });
         files.setHandler([this](const HttpRequest& r) { return fileAnswer(r); });
         // Clicks reach a shown window only.
@@ -118,11 +114,11 @@ class AdministrationPageTest : public ChannelTest {
     kit::Form form{"TFormAdvanced"};
     kit::PageControl pages{form, "PageControlAdvanced"};
     kit::TabSheet sheet{form, "TabSheetAdministration", pages};
-    AdministrationPage page{form, sheet, channel, catalogue, host, flags};
-    std::vector<std::string> windowEvents;
+    AdministrationPage page{sheet, channel, catalogue, host, flags};
 };
 
 TEST_F(AdministrationPageTest, FirmwareAndResetControlsNeedTheRouterOnUsb) {
+    bindEnglish(form);
     for (const bool usb : {true, false}) {
         page.windowShown(!usb); // the opposite first: every control must change
         page.windowShown(usb);
@@ -201,7 +197,7 @@ TEST_F(AdministrationPageTest, FillingTheModeSendsNothingAndShowsItsText) {
     EXPECT_EQ(page.LabOperationModeMsg.caption(), catalogue.text(Msg::LabOperationModeMsgRouter));
     EXPECT_EQ(http.requestCount(), 0u);
     EXPECT_TRUE(host.events.empty());
-    EXPECT_TRUE(windowEvents.empty());
+    EXPECT_TRUE(host.windowEvents.empty());
 }
 
 TEST_F(AdministrationPageTest, AModeChangeIsSavedWhenAPollShowsIt) {
@@ -212,7 +208,7 @@ TEST_F(AdministrationPageTest, AModeChangeIsSavedWhenAPollShowsIt) {
     time.advance(0);
     EXPECT_EQ(routerActions(), std::vector<std::string>{"set_op_mode"});
     EXPECT_NE(lastUrl().find("sw_bridge=1"), std::string::npos);
-    EXPECT_EQ(windowEvents, std::vector<std::string>{"hide MAC tab"});
+    EXPECT_EQ(host.windowEvents, std::vector<std::string>{"hide MAC tab"});
     EXPECT_EQ(host.events, std::vector<std::string>{"progress"});
 
     time.advance(10000);
@@ -263,7 +259,7 @@ TEST_F(AdministrationPageTest, ResetRunsTheTrayHandlerAndClosesTheWindow) {
     kit::testing::click(page.btnResettodefault);
     time.advance(0);
     EXPECT_TRUE(host.called("reset"));
-    EXPECT_EQ(windowEvents, std::vector<std::string>{"close"});
+    EXPECT_EQ(host.windowEvents, std::vector<std::string>{"close"});
 }
 
 TEST_F(AdministrationPageTest, LinksOpenTheSupportPageAndTheRoutersOwnPage) {
@@ -312,7 +308,7 @@ TEST_F(AdministrationPageTest, ANewerFirmwareIsFetchedOfferedAndUploaded) {
     EXPECT_EQ(routerActions(), std::vector<std::string>{"/upgrade.cgi"});
     EXPECT_TRUE(host.called("router restart expected"));
     EXPECT_TRUE(host.called("firmware progress 1800"));
-    EXPECT_EQ(windowEvents, (std::vector<std::string>{"hide", "close"}));
+    EXPECT_EQ(host.windowEvents, (std::vector<std::string>{"hide", "close"}));
     EXPECT_EQ(page.imageVersion(), "3.0.1.0");
     EXPECT_EQ(page.EdtFWMsg.text(), "<html>upgrading</html>");
     EXPECT_EQ(page.pbS.progress(), page.pbS.maxValue());
@@ -332,7 +328,7 @@ TEST_F(AdministrationPageTest, DecliningTheNewFirmwareUploadsNothing) {
     settle();
     EXPECT_TRUE(host.called("asked to upgrade"));
     EXPECT_EQ(http.requestCount(), 0u);
-    EXPECT_TRUE(windowEvents.empty());
+    EXPECT_TRUE(host.windowEvents.empty());
 }
 
 TEST_F(AdministrationPageTest, AnImageGoneBeforeTheAnswerIsNotUploaded) {
@@ -347,7 +343,7 @@ TEST_F(AdministrationPageTest, AnImageGoneBeforeTheAnswerIsNotUploaded) {
     EXPECT_EQ(page.LabCheckFirmwareMsg.caption(), catalogue.text(Msg::Check_Error2));
     EXPECT_EQ(http.requestCount(), 0u);
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_TRUE(windowEvents.empty());
+    EXPECT_TRUE(host.windowEvents.empty());
 }
 
 TEST_F(AdministrationPageTest, EveryCheckWithoutAnImageStopsTheAnimationAndSaysWhy) {
@@ -412,7 +408,7 @@ TEST_F(AdministrationPageTest, ABadFileIsRefusedBeforeAnythingStopsOrCloses) {
     EXPECT_EQ(host.messages, std::vector<std::string>(5, "Mesg_UpgradeFW3"));
     EXPECT_EQ(host.kinds, std::vector<int>(5, kMessageError));
     EXPECT_EQ(http.requestCount(), 0u);
-    EXPECT_TRUE(windowEvents.empty());
+    EXPECT_TRUE(host.windowEvents.empty());
     for (const char* call :
          {"notification timer off", "site survey closed", "router restart expected"})
         EXPECT_FALSE(host.called(call)) << call;
@@ -435,7 +431,7 @@ TEST_F(AdministrationPageTest, AnUploadTheRouterRefusesIsReportedAtOnce) {
     writeImage("image.trx", 4096);
     for (const int status : {403, 500}) {
         uploadAnswer = ScriptedHttp::status(status, "Refused");
-        windowEvents.clear();
+        host.windowEvents.clear();
         const uint32_t before = time.now();
         page.EdtFWFile.setText(folder.file("image.trx"));
         page.btnUploadClick();
@@ -443,7 +439,7 @@ TEST_F(AdministrationPageTest, AnUploadTheRouterRefusesIsReportedAtOnce) {
         EXPECT_LT(time.now() - before, 1000u) << status; // not after the 180 s of the notice
         EXPECT_TRUE(host.called("upload failed")) << status;
         EXPECT_EQ(page.EdtFWMsg.text(), "HTTP/1.0 " + std::to_string(status) + " Refused");
-        EXPECT_EQ(windowEvents, (std::vector<std::string>{"hide", "close"}));
+        EXPECT_EQ(host.windowEvents, (std::vector<std::string>{"hide", "close"}));
         EXPECT_FALSE(page.Timer1.enabled());
     }
 }

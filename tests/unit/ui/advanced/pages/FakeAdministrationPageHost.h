@@ -60,6 +60,12 @@ class FakeAdministrationPageHost : public FakeSettingsChangeHost<ui::Administrat
         firmware::uploadFirmware(setup, imagePath, router_, observer);
     }
 
+    void showMacCloneTab(bool shown) override {
+        windowEvents.push_back(shown ? "show MAC tab" : "hide MAC tab");
+    }
+    void hideAdvancedWindow() override { windowEvents.push_back("hide"); }
+    void closeAdvancedWindow() override { windowEvents.push_back("close"); }
+
     bool called(const std::string& call) const {
         platform::ScopedLock hold(lock_);
         return std::find(calls_.begin(), calls_.end(), call) != calls_.end();
@@ -73,6 +79,8 @@ class FakeAdministrationPageHost : public FakeSettingsChangeHost<ui::Administrat
     std::optional<std::string> chosenFile;
     std::string tempFolder;
     bool upgradeAnswer = true;
+    // What the page asked of its window, in order (UI thread).
+    std::vector<std::string> windowEvents;
 
   private:
     void record(const std::string& call) {

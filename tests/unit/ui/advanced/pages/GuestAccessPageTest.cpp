@@ -17,6 +17,10 @@ class FakeGuestAccessHost : public FakeAdvancedPageHost<GuestAccessPageHost> {
     void setSurveyGuestPrompt(bool on) override { record(on ? "RBPopupOn" : "RBPopupOff"); }
     void editAccessCode(const std::string& code) override { record("edit code " + code); }
     void editGuestName(const std::string& name) override { record("edit name " + name); }
+    void guestNetworkRead(const std::optional<channel::GuestNetwork>& guest) override {
+        guestReads.push_back(guest ? guest->wl_ssid : "(failed)");
+    }
+    std::vector<std::string> guestReads;
 };
 
 // The router's guest access settings; the commands named in `failing` answer an error.
@@ -41,14 +45,11 @@ class GuestAccessPageTest : public AdvancedPageTest {
   protected:
     GuestAccessPageTest()
         : AdvancedPageTest("TabSheetGuestApproval"),
-          page(form, sheet, channel, catalogue, pageHost, flags) {
+          page(sheet, channel, catalogue, pageHost, flags) {
         http.setHandler([this](const platform::HttpRequest& request) {
             platform::ScopedLock hold(routerLock);
             return router.answer(request);
         });
-        page.onGuestNetworkRead = [this](const std::optional<channel::GuestNetwork>& guest) {
-            guestReads.push_back(guest ? guest->wl_ssid : "(failed)");
-        };
         form.show();
     }
     ~GuestAccessPageTest() override { kit::waitForWorkers(); }
@@ -61,7 +62,6 @@ class GuestAccessPageTest : public AdvancedPageTest {
     FakeGuestAccessHost pageHost;
     platform::Lock routerLock;
     GuestAccessRouter router;
-    std::vector<std::string> guestReads;
     GuestAccessPage page;
 };
 
@@ -99,7 +99,7 @@ TEST_F(GuestAccessPageTest, ShowingThePageReadsTheGuestNetworkTheCodeAndTheMetho
     }
     // Filling the boxes is not a choice: nothing was sent.
     EXPECT_EQ(sent("set_guest_approval"), 0);
-    EXPECT_EQ(guestReads, std::vector<std::string>(3, "Visitors"));
+    EXPECT_EQ(pageHost.guestReads, std::vector<std::string>(3, "Visitors"));
 }
 
 TEST_F(GuestAccessPageTest, FailedReadsLeaveTheNameAndTheCodeEmpty) {
@@ -107,7 +107,7 @@ TEST_F(GuestAccessPageTest, FailedReadsLeaveTheNameAndTheCodeEmpty) {
     fail("get_guest");
     fail("get_access_code");
     showPage();
-    EXPECT_EQ(guestReads, std::vector<std::string>{"(failed)"});
+    EXPECT_EQ(pageHost.guestReads, std::vector<std::string>{"(failed)"});
     EXPECT_EQ(page.EdtAccessCode.text(), "");
     EXPECT_TRUE(page.RBGuestPrompt.checked());
     EXPECT_TRUE(page.btnEditGuestSSID.enabled());

@@ -1,6 +1,7 @@
 #include "ui/advanced/pages/GuestManagementPage.h"
 #include "advanced/AdvancedPageFixture.h"
 #include "advanced/FakeAdvancedPageHost.h"
+#include "texts/EnglishTexts.h"
 #include "ui/notices/Mesg2.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ class GuestManagementPageTest : public AdvancedPageTest {
   protected:
     GuestManagementPageTest()
         : AdvancedPageTest("TabSheetUserControl"),
-          page(form, sheet, channel, catalogue, pageHost, flags) {
+          page(sheet, channel, catalogue, pageHost, flags) {
         http.setHandler([this](const platform::HttpRequest& request) {
             platform::ScopedLock hold(routerLock);
             return router.answer(request);
@@ -111,6 +112,7 @@ class GuestManagementPageTest : public AdvancedPageTest {
 TEST_F(GuestManagementPageTest, TheReplyFillsTheThreeListsWithDecodedNamesAndUpperCaseAddresses) {
     router.guests.push_back({std::string(300, 'n'), "00:1D:0F:B0:00:05", 0});
     page.ListViewUserControl2.addItem(kit::ListItem{"left over"});
+    bindEnglish(form);
     showPage();
     EXPECT_EQ(captions(page.ListViewUserControl1),
               (std::vector<std::string>{"Café tablet 00:1D:0F:B0:00:02",

@@ -73,7 +73,7 @@ class WanPageTest : public ChannelTest {
     MessageCatalogue catalogue;
     AdvancedFlags flags;
     TFormPPPoEAdvancedSettings pppoe{channel, catalogue, host_};
-    WanPage page{form, sheet, channel, catalogue, host_, flags, pppoe};
+    WanPage page{sheet, channel, catalogue, host_, flags, pppoe};
 };
 
 struct FillRow {

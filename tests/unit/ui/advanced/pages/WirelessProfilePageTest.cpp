@@ -85,7 +85,7 @@ class WirelessProfilePageTest : public ChannelTest {
   protected:
     WirelessProfilePageTest()
         : dialog(channel, editHost), pageHost(dialog),
-          page(form, form.TabSheetWirelessProfile, channel, catalogue, pageHost, flags) {
+          page(form.TabSheetWirelessProfile, channel, catalogue, pageHost, flags) {
         pageHost.onRemoveYes = [this] { page.deleteSelectedRow(); };
         http.setHandler([this](const platform::HttpRequest& request) {
             const std::string text = commandText(request);
