@@ -141,11 +141,11 @@ const CliCommand kCommands[] = {
     {"retry_wlprofile", [](Channel& c, const DeviceState&) { return c.sendCommand_RetryProfile(); },
      Section::None, Section::None, nullptr, "let the router try its stored profiles again"},
     {"get_op_mode",
-     [](Channel& c, const DeviceState&) { return c.sendCommand_OeprationMode(kDirectionGet); },
+     [](Channel& c, const DeviceState&) { return c.sendCommand_OperationMode(kDirectionGet); },
      Section::OperationMode, Section::None, nullptr, "operation mode"},
     {"set_op_mode",
      [](Channel& c, const DeviceState& s) {
-         return c.sendCommand_OeprationMode(kDirectionSet, s.operationMode);
+         return c.sendCommand_OperationMode(kDirectionSet, s.operationMode);
      },
      Section::None, Section::OperationMode, "get_op_mode", "change the operation mode"},
     {"logout", [](Channel& c, const DeviceState&) { return c.sendCommand_Logout(); }, Section::None,

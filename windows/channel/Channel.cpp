@@ -1,5 +1,7 @@
 #include "channel/Channel.h"
 
+#include <algorithm>
+
 #include "channel/CommandBodies.h"
 
 #include <utility>
@@ -25,8 +27,33 @@ DeviceState Channel::snapshot() const {
     return state_;
 }
 
-void Channel::addReplyObserver(ReplyObserver observer) {
-    observers_.push_back(std::move(observer));
+ReplySubscription Channel::addReplyObserver(ReplyObserver observer) {
+    platform::ScopedLock hold(stateLock_);
+    observers_.emplace_back(++lastObserver_, std::move(observer));
+    return ReplySubscription(*this, lastObserver_);
+}
+
+void Channel::removeReplyObserver(uint64_t id) {
+    platform::ScopedLock hold(stateLock_);
+    observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
+                                    [id](const auto& entry) { return entry.first == id; }),
+                     observers_.end());
+}
+
+ReplySubscription::ReplySubscription(ReplySubscription&& other) noexcept
+    : channel_(std::exchange(other.channel_, nullptr)), id_(other.id_) {}
+
+ReplySubscription& ReplySubscription::operator=(ReplySubscription&& other) noexcept {
+    if (this != &other) {
+        end();
+        channel_ = std::exchange(other.channel_, nullptr);
+        id_ = other.id_;
+    }
+    return *this;
+}
+
+void ReplySubscription::end() {
+    if (channel_) std::exchange(channel_, nullptr)->removeReplyObserver(id_);
 }
 
 void Channel::log(const std::string& line) const {
@@ -183,10 +210,10 @@ bool Channel::sendCommand_EditProfile(const NetworkKey& profile) {
 bool Channel::sendCommand_RetryProfile() {
     return send(c::RetryProfile);
 }
-bool Channel::sendCommand_OeprationMode(int direction) {
+bool Channel::sendCommand_OperationMode(int direction) {
     return read(direction, c::GetOperationMode);
 }
-bool Channel::sendCommand_OeprationMode(int direction, uint32_t swBridge) {
+bool Channel::sendCommand_OperationMode(int direction, uint32_t swBridge) {
     return write(direction, c::SetOperationMode, SetOperationModeBody(swBridge),
                  [swBridge](DeviceState& s) { s.operationMode = swBridge; });
 }

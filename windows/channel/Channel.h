@@ -16,6 +16,7 @@
 #include "platform/Threads.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,30 @@ constexpr const char* kRouterHost = "qx410zkp.router";
 // false fails the exchange (and the record keeps what it held). The windows that own lists fill
 // them from here. It runs with the record locked: it reads the record it is given.
 using ReplyObserver = std::function<bool(int wizcfgStatus, DeviceState& state)>;
+
+class Channel;
+
+// An observer's place among the channel's: the observer is told of replies while this lives and
+// never once it has ended (when it is destroyed, or by end()). The channel outlives it.
+class ReplySubscription {
+  public:
+    ReplySubscription() = default;
+    ReplySubscription(ReplySubscription&& other) noexcept;
+    ReplySubscription& operator=(ReplySubscription&& other) noexcept;
+    ReplySubscription(const ReplySubscription&) = delete;
+    ReplySubscription& operator=(const ReplySubscription&) = delete;
+    ~ReplySubscription() { end(); }
+
+    // Waits for a reply being told to the observer to be done.
+    void end();
+
+  private:
+    friend class Channel;
+    ReplySubscription(Channel& channel, uint64_t id) : channel_(&channel), id_(id) {}
+
+    Channel* channel_ = nullptr;
+    uint64_t id_ = 0;
+};
 
 struct ChannelSetup {
     std::string routerHost = kRouterHost; // host or host:port
@@ -53,7 +78,7 @@ class Channel {
     bool busy() { return blocked_ || gate_.taken(); }
     std::string sessionToken() const;
     void setSessionToken(const std::string& token);
-    void addReplyObserver(ReplyObserver observer);
+    [[nodiscard]] ReplySubscription addReplyObserver(ReplyObserver observer);
 
     // Builders of commands that read and write: the one-argument form reads (kDirectionGet; any
     // other direction is refused, as a write needs its values) and replaces the section only
@@ -94,8 +119,8 @@ class Channel {
     bool sendCommand_ConProfile(int direction, const ProfileList& profiles);
     bool sendCommand_EditProfile(const NetworkKey& profile);
     bool sendCommand_RetryProfile();
-    bool sendCommand_OeprationMode(int direction);
-    bool sendCommand_OeprationMode(int direction, uint32_t swBridge);
+    bool sendCommand_OperationMode(int direction);
+    bool sendCommand_OperationMode(int direction, uint32_t swBridge);
     bool sendCommand_Logout();
     bool sendCommand_GetLanIP();
     bool sendCommand_WANInfo(int direction);
@@ -105,6 +130,9 @@ class Channel {
     bool sendCommand_SupervisorCode(const std::string& encodedCode);
 
   private:
+    friend class ReplySubscription;
+    void removeReplyObserver(uint64_t id);
+
     // What a successful write leaves in the record: its own values.
     using Keep = std::function<void(DeviceState&)>;
     bool send(const Command& command, const std::string& body = "", const Keep& keep = nullptr);
@@ -132,7 +160,9 @@ class Channel {
     std::atomic<bool> blocked_{false};
     mutable platform::Lock tokenLock_;
     std::string sessionToken_;
-    std::vector<ReplyObserver> observers_;
+    // Under stateLock_, so that an observer removed is not running and is never called again.
+    std::vector<std::pair<uint64_t, ReplyObserver>> observers_;
+    uint64_t lastObserver_ = 0;
 };
 
 } // namespace channel

@@ -121,7 +121,7 @@ bool Channel::parseReply(const platform::HttpResponse& reply) {
     DeviceState parsed = state_;
     if (readSection_) readSection_(parsed);
     bool ok = ParseReply(code, reply.body, parsed, [this](const std::string& line) { log(line); });
-    for (const ReplyObserver& observer : observers_)
+    for (const auto& [id, observer] : observers_)
         ok = ok && observer(code, parsed);
     if (ok) state_ = std::move(parsed);
     return ok;

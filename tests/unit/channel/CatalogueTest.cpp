@@ -211,12 +211,12 @@ const Row kRows[] = {
     {"retry profile", [](Channel& c, const DeviceState&) { return c.sendCommand_RetryProfile(); },
      41, "sendCommand_RetryProfile (WizcfgStatus = WAIT_RETRYPROFILE)", M,
      "action_mode=retry_wlprofile", ""},
-    {"get op mode", [](Channel& c, const DeviceState&) { return c.sendCommand_OeprationMode(2); },
+    {"get op mode", [](Channel& c, const DeviceState&) { return c.sendCommand_OperationMode(2); },
      42, "sendCommand_OeprationMode (WizcfgStatus = WAIT_OPERATIONMODE)", M,
      "action_mode=get_op_mode", "sw_bridge=0"},
     {"set op mode",
      [](Channel& c, const DeviceState& s) {
-         return c.sendCommand_OeprationMode(1, s.operationMode);
+         return c.sendCommand_OperationMode(1, s.operationMode);
      },
      43, "sendCommand_OeprationMode (WizcfgStatus = WAIT_OPERATIONMODE)", M,
      "action_mode=set_op_mode&sw_bridge=1", ""},

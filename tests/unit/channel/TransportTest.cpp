@@ -300,10 +300,11 @@ TEST_F(TransportTest, SettingsPostFromAnotherThreadWaitsOutTheCoolDownInsteadOfF
 TEST_F(TransportTest, ObserversSeeEachParsedReplyAndMayFailIt) {
     std::vector<int> seen;
     bool refuse = false;
-    channel.addReplyObserver([&](int code, DeviceState& state) {
-        seen.push_back(code);
-        return !(refuse && state.notifications.count > 0);
-    });
+    const ReplySubscription subscription =
+        channel.addReplyObserver([&](int code, DeviceState& state) {
+            seen.push_back(code);
+            return !(refuse && state.notifications.count > 0);
+        });
     http.queueOk("a,00:11:22:33:44:55,5");
     EXPECT_TRUE(channel.sendCommand_Notification(kDirectionGet));
     refuse = true;
@@ -372,6 +373,34 @@ TEST_F(TransportTest, ACloseRequestDuringAnExchangeCancelsItAtOnce) {
     EXPECT_TRUE(logged(std::string("Post Cancelled : ") + kVersionUrl));
     EXPECT_FALSE(channel.blocked());
     EXPECT_EQ(channel.sessionToken(), "norvane_token=abc;");
+}
+
+// An observer is told of replies only while its subscription lives: once ended, by its owner
+// going or by end(), the channel no longer calls it, and the others stay.
+TEST_F(TransportTest, AnObserverIsToldNothingOnceItsSubscriptionEnded) {
+    int first = 0, second = 0;
+    ReplySubscription kept =
+        channel.addReplyObserver([&](int, DeviceState&) { return ++first > 0; });
+    {
+        const ReplySubscription gone =
+            channel.addReplyObserver([&](int, DeviceState&) { return ++second > 0; });
+        http.queueOk("a,00:11:22:33:44:55,5");
+        channel.sendCommand_Notification(kDirectionGet);
+    }
+    http.queueOk("a,00:11:22:33:44:55,5");
+    channel.sendCommand_Notification(kDirectionGet);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 1);
+
+    ReplySubscription moved = std::move(kept);
+    kept.end(); // ended already by the move: nothing happens
+    http.queueOk("a,00:11:22:33:44:55,5");
+    channel.sendCommand_Notification(kDirectionGet);
+    EXPECT_EQ(first, 3);
+    moved.end();
+    http.queueOk("a,00:11:22:33:44:55,5");
+    channel.sendCommand_Notification(kDirectionGet);
+    EXPECT_EQ(first, 3);
 }
 
 // While the UI thread waits for a reply, its timers keep running; one that tries another

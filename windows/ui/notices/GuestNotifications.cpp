@@ -26,7 +26,7 @@ GuestNotifications::GuestNotifications(GuestNotificationParts parts) : p_(parts)
     p_.TimerNotification.onTimer = [this] { TimerNotificationTimer(); };
     p_.TimerShowApproveNotice.onTimer = [this] { TimerShowApproveNoticeTimer(); };
     p_.TimerMoveApproveNotice.onTimer = [this] { TimerMoveApproveNoticeTimer(); };
-    p_.channel.addReplyObserver([this](int wizcfgStatus, channel::DeviceState& state) {
+    replies_ = p_.channel.addReplyObserver([this](int wizcfgStatus, channel::DeviceState& state) {
         if (wizcfgStatus != channel::WAIT_NOTIFICATION_GET) return true;
         const channel::GuestList reported = state.notifications;
         if (kit::isUiThread())
@@ -37,7 +37,15 @@ GuestNotifications::GuestNotifications(GuestNotificationParts parts) : p_(parts)
     });
 }
 
-GuestNotifications::~GuestNotifications() = default;
+// The timers are the main form's: they stop calling in here when this goes.
+GuestNotifications::~GuestNotifications() {
+    replies_.end();
+    for (kit::Timer* timer :
+         {&p_.TimerNotification, &p_.TimerShowApproveNotice, &p_.TimerMoveApproveNotice}) {
+        timer->setEnabled(false);
+        timer->onTimer = nullptr;
+    }
+}
 
 void GuestNotifications::TimerNotificationTimer() {
     if (p_.host.siteSurveyOpen()) return;

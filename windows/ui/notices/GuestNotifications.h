@@ -67,6 +67,8 @@ class GuestNotifications {
     std::vector<OpenNotice> notices_;
     int openCount_ = 0;
     intptr_t nextHandle_ = 0;
+    // The pop-ups follow the channel's notification replies until this goes.
+    channel::ReplySubscription replies_;
 };
 
 } // namespace ui

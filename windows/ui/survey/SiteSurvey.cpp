@@ -104,7 +104,7 @@ TFormSiteSurvey::TFormSiteSurvey(channel::Channel& channel, const MessageCatalog
     spPngImageConnectPathwise1.setHandCursor(true);
     spPngImageGrayEarth.setHandCursor(true);
 
-    channel_.addReplyObserver([this](int status, channel::DeviceState& state) {
+    replies_ = channel_.addReplyObserver([this](int status, channel::DeviceState& state) {
         if (status != channel::WAIT_SITESURVEY_RESULT) return true;
         std::vector<kit::ListItem> rows =
             surveyRows(state.siteSurvey, state.linkState, surveyTexts());
@@ -118,6 +118,7 @@ TFormSiteSurvey::TFormSiteSurvey(channel::Channel& channel, const MessageCatalog
 
 // A survey still running holds the window: it ends, and what it handed over runs, first.
 TFormSiteSurvey::~TFormSiteSurvey() {
+    replies_.end();
     if (kit::isUiThread()) {
         kit::waitForWorkers();
         kit::processMessages();

@@ -300,6 +300,8 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
     channel::LinkState link_;
     // The table the list was filled from; the stored keys are read from here.
     channel::SiteSurveyTable table_;
+    // The list fills from the channel's survey replies until the window goes.
+    channel::ReplySubscription replies_;
 };
 
 } // namespace ui

@@ -127,7 +127,7 @@ void AdministrationPage::RBModeBridgeClick() {
     modePolls_ = 0;
     TimerOperationMode.setEnabled(true);
     // The router restarts its network to apply it; only the polls below can confirm it.
-    channel_.sendCommand_OeprationMode(channel::kDirectionSet, bridge ? 1 : 0);
+    channel_.sendCommand_OperationMode(channel::kDirectionSet, bridge ? 1 : 0);
 }
 
 void AdministrationPage::TimerOperationModeTimer() {

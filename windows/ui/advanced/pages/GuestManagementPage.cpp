@@ -54,7 +54,7 @@ GuestManagementPage::GuestManagementPage(kit::TabSheet& sheet, channel::Channel&
     btnBlock.onClick = [this] { btnBlockClick(); };
     btnDelete.onClick = [this] { btnDeleteClick(); };
 
-    channel_.addReplyObserver([this](int status, channel::DeviceState& state) {
+    replies_ = channel_.addReplyObserver([this](int status, channel::DeviceState& state) {
         if (status != channel::WAIT_ACCESSRIGHT_GET) return true;
         kit::post([this, rows = guestRows(state.guestManagement)]() mutable {
             ListViewUserControl1.setRows(std::move(rows[0]));

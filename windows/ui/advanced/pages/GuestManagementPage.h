@@ -29,6 +29,7 @@ class GuestManagementPage {
     GuestManagementPage(kit::TabSheet& sheet, channel::Channel& channel,
                         const MessageCatalogue& catalogue, GuestManagementPageHost& host,
                         AdvancedFlags& flags);
+    ~GuestManagementPage() { replies_.end(); }
 
   private:
     kit::TabSheet& sheet_;
@@ -87,6 +88,8 @@ class GuestManagementPage {
     // get_usercontrol is under way; a failed read leaves it set until the window closes.
     bool loading_ = false;
     bool notYetShown_ = true;
+    // The lists fill from the channel's guest replies until the page goes.
+    channel::ReplySubscription replies_;
 };
 
 } // namespace ui

@@ -45,7 +45,7 @@ WirelessProfilePage::WirelessProfilePage(kit::TabSheet& sheet, channel::Channel&
     ListViewWirelessProfile.setPopupMenu(&PopupMenuWirelessProfile);
 
     // The list is filled while the reply is parsed, and shown on the UI thread.
-    channel_.addReplyObserver([this](int status, channel::DeviceState& state) {
+    replies_ = channel_.addReplyObserver([this](int status, channel::DeviceState& state) {
         if (status != channel::WAIT_CONPROFILE_GET) return true;
         std::vector<kit::ListItem> rows = profileRows(state.connectionProfiles, unsecuredText());
         kit::post([this, rows = std::move(rows)]() mutable {
@@ -57,6 +57,7 @@ WirelessProfilePage::WirelessProfilePage(kit::TabSheet& sheet, channel::Channel&
 
 // A list read still running holds the page: it ends, and what it handed over runs, first.
 WirelessProfilePage::~WirelessProfilePage() {
+    replies_.end();
     if (kit::isUiThread()) {
         kit::waitForWorkers();
         kit::processMessages();

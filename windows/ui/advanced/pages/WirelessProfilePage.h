@@ -148,6 +148,8 @@ class WirelessProfilePage {
     bool profilesKnown_ = false;
     bool leftPage_ = false;
     bool handedOver_ = false;
+    // The list fills from the channel's profile replies until the page goes.
+    channel::ReplySubscription replies_;
 };
 
 } // namespace ui
