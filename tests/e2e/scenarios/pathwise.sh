@@ -175,7 +175,10 @@ escape_during_slow_start_logs_out() {
     e2e_poll 30 sh -c "! kill -0 $E2E_APP_PID 2>/dev/null" || { e2e_log "still running"; return 1; }
     APP_STATE=none
     grep -cF 'FormClose)Entering' "$E2E_APP_LOG" | grep -qx 1 || { e2e_log "closed twice"; return 1; }
-    tail -n 1 "$E2E_WORK/requests.jsonl" | grep -qF 'action_mode=logout' ||
+    # The router logs a request when it answers: the slow set_host the Escape cancelled lands
+    # after its delay, whenever that is, so it is left out.
+    jq -r 'select(.fault != "slow") | .target' "$E2E_WORK/requests.jsonl" | tail -n 1 |
+        grep -qF 'action_mode=logout' ||
         { e2e_log "the last request is not the logout"; tail -n 3 "$E2E_WORK/requests.jsonl"; return 1; }
 }
 
