@@ -30,9 +30,8 @@ TEST_F(PageControlTest, SwitchingPagesRunsExitThenShowAndChangeOnlyForTheUser) {
     pages.selectTab(sheetC);
     pages.setActivePage(&sheetB);
     pages.setActivePage(&sheetB);
-    EXPECT_EQ(events, (std::vector<std::string>{"exit sheetA", "show sheetC",
-                                                "change", "exit sheetC",
-                                                "show sheetB"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"exit sheetA", "show sheetC", "change",
+                                                "exit sheetC", "show sheetB"}));
     EXPECT_EQ(pages.activePageIndex(), 1);
 }
 
