@@ -68,7 +68,7 @@ void AdvancedLink::surveyShowLink(const channel::LinkState& link) {
 }
 
 void AdvancedLink::resumeAfterRefresh() {
-    kit::Timer& notifications = app_.main->TimerNotification;
+    kit::Timer& notifications = app_.main->guestPollTimer;
     if (!notifications.enabled() && guestPromptChosen() && !app_.main->hostState.routerGone)
         notifications.setEnabled(true);
     app_.forms->siteSurvey.resumeAfterAdvancedRefresh();

@@ -15,11 +15,11 @@ bool routerOnUsb(Pathwise& app) {
 }
 
 void setNotificationTimer(Pathwise& app, bool enabled) {
-    app.main->TimerNotification.setEnabled(enabled);
+    app.main->guestPollTimer.setEnabled(enabled);
 }
 
 void setSurveyStateTimer(Pathwise& app, bool enabled) {
-    app.forms->siteSurvey.TimerWLCState.setEnabled(enabled);
+    app.forms->siteSurvey.linkStatePollTimer.setEnabled(enabled);
 }
 
 bool guestPromptChosen(Pathwise& app) {

@@ -12,10 +12,10 @@ std::string ChannelLink::currentDHCPServer() const {
 
 channel::PausedTimers ChannelLink::pauseTimers() {
     channel::PausedTimers paused;
-    paused.notification = app_.main->TimerNotification.enabled();
-    app_.main->TimerNotification.setEnabled(false);
+    paused.notification = app_.main->guestPollTimer.enabled();
+    app_.main->guestPollTimer.setEnabled(false);
     if (app_.forms) {
-        kit::Timer& linkTimer = app_.forms->siteSurvey.TimerWLCState;
+        kit::Timer& linkTimer = app_.forms->siteSurvey.linkStatePollTimer;
         paused.wlcState = linkTimer.enabled();
         linkTimer.setEnabled(false);
     }
@@ -23,7 +23,7 @@ channel::PausedTimers ChannelLink::pauseTimers() {
 }
 
 void ChannelLink::resumeTimers(const channel::PausedTimers& paused) {
-    if (paused.notification) app_.main->TimerNotification.setEnabled(true);
+    if (paused.notification) app_.main->guestPollTimer.setEnabled(true);
     if (paused.wlcState && app_.forms && app_.forms->siteSurvey.visible())
-        app_.forms->siteSurvey.TimerWLCState.setEnabled(true);
+        app_.forms->siteSurvey.linkStatePollTimer.setEnabled(true);
 }

@@ -11,15 +11,15 @@ HostNetwork::HostNetwork(Pathwise& app, platform::HostNetServices& services)
       repairs(drivers, dhcp, services.elevation, DebugLog),
       hostRole(lists, app.hostCommandsLink, app.main->hostState, DebugLog),
       hostSession({lists, adapters, ndis, app.hostCommandsLink, app.main->hostState,
-                   app.main->TimerNotification, app.hostNetLink, DebugLog, app.main->os.osClass}),
+                   app.main->guestPollTimer, app.hostNetLink, DebugLog, app.main->os.osClass}),
       presence({lists, adapters, app.main->hostState, hostRole, hostSession,
-                app.main->TimerGetAdapterInfo, app.main->TimerSearch_CDROM, app.hostNetLink,
-                DebugLog, app.main->os.osClass}),
+                app.main->adapterPollTimer, app.main->cdromSearchTimer, app.hostNetLink, DebugLog,
+                app.main->os.osClass}),
       linkCheck({lists, adapters, app.hostCommandsLink, app.main->hostState, hostRole,
-                 app.main->TimerGetAdapterInfo, app.main->TimerConnectPathwise, app.hostNetLink,
+                 app.main->adapterPollTimer, app.main->privateNetworkJoinTimer, app.hostNetLink,
                  DebugLog}),
       reinstall({services.launcher, services.drives, app.environment.services.systemInfo, repairs,
-                 app.hostCommandsLink, app.main->TimerSearch_CDROM, app.hostNetLink}) {
-    app.main->TimerGetAdapterInfo.onTimer = [this] { presence.TimerGetAdapterInfoTimer(); };
-    app.main->TimerSearch_CDROM.onTimer = [this] { reinstall.TimerSearch_CDROMTimer(); };
+                 app.hostCommandsLink, app.main->cdromSearchTimer, app.hostNetLink}) {
+    app.main->adapterPollTimer.onTimer = [this] { presence.pollAdapters(); };
+    app.main->cdromSearchTimer.onTimer = [this] { reinstall.searchForCdrom(); };
 }

@@ -18,11 +18,11 @@ bool NoticeLink::routerAdapterFound() {
 }
 
 void NoticeLink::stopConnectPathwiseTimer() {
-    app_.main->TimerConnectPathwise.setEnabled(false);
+    app_.main->privateNetworkJoinTimer.setEnabled(false);
 }
 
 void NoticeLink::setGuestNotificationTimer(bool running) {
-    app_.main->TimerNotification.setEnabled(running);
+    app_.main->guestPollTimer.setEnabled(running);
 }
 
 bool NoticeLink::guestPromptOn() {

@@ -107,8 +107,8 @@ int Pathwise::run() {
                           main->spSkinPopupMenu1, versionCheckLink});
     guestNotifications = std::make_unique<ui::GuestNotifications>(ui::GuestNotificationParts{
         *channel, main->catalogue, main->controlTexts, main->NotificationListView,
-        main->ShowNotificationListView, main->TimerNotification, main->TimerShowApproveNotice,
-        main->TimerMoveApproveNotice, approveNoticeLink});
+        main->ShowNotificationListView, main->guestPollTimer, main->approvalPopupOpenTimer,
+        main->approvalPopupRestackTimer, approveNoticeLink});
     if (environment.wifi) hostWifi = std::make_unique<HostWifi>(*this, *environment.wifi);
     for (kit::Form* form : kit::forms())
         for (const ui::TextTarget& target : ui::bindFormTexts(main->controlTexts, *form))

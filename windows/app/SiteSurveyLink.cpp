@@ -24,7 +24,7 @@ void SiteSurveyLink::showLinkKind(bool usb) {
 }
 
 void SiteSurveyLink::stopLinkTimer() {
-    if (app_.forms) app_.forms->siteSurvey.TimerWLCState.setEnabled(false);
+    if (app_.forms) app_.forms->siteSurvey.linkStatePollTimer.setEnabled(false);
 }
 
 void SiteSurveyLink::wireTrayIcon() {
@@ -37,9 +37,7 @@ void SiteSurveyLink::wireTrayIcon() {
             platform::RegistryHive::CurrentUser, kSettingsKeyPath, platform::RegistryAccess::Write);
         if (key) key->writeString("ReadMinimise", "1");
     };
-    app_.main->TimerSiteSurveyState.onTimer = [this] {
-        app_.forms->siteSurvey.TimerSiteSurveyStateTimer();
-    };
+    app_.main->surveyStatePollTimer.onTimer = [this] { app_.forms->siteSurvey.pollSurveyState(); };
     icon.show();
 }
 
@@ -80,15 +78,15 @@ platform::ScreenRect SiteSurveyLink::workArea() {
 }
 
 bool SiteSurveyLink::notificationTimerEnabled() {
-    return app_.main->TimerNotification.enabled();
+    return app_.main->guestPollTimer.enabled();
 }
 
 void SiteSurveyLink::setNotificationTimer(bool enabled) {
-    app_.main->TimerNotification.setEnabled(enabled);
+    app_.main->guestPollTimer.setEnabled(enabled);
 }
 
 void SiteSurveyLink::setSurveyPollTimer(bool enabled) {
-    app_.main->TimerSiteSurveyState.setEnabled(enabled);
+    app_.main->surveyStatePollTimer.setEnabled(enabled);
 }
 
 void SiteSurveyLink::pollNotifications() {

@@ -13,7 +13,7 @@ class SiteSurveyLink : public ui::SiteSurveyHost {
     void open();
     void showInitializing(bool initializing);
     void showLinkKind(bool usb);
-    // TimerWLCState, which follows the router's link while the window is open.
+    // linkStatePollTimer, which follows the router's link while the window is open.
     void stopLinkTimer();
     // The tray icon: shown from the start; a click or double click opens the window, a click
     // on its balloon stops the balloon for good.

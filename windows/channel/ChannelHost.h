@@ -6,8 +6,8 @@ namespace channel {
 
 // The two timers that poll the router, as they were when an exchange paused them.
 struct PausedTimers {
-    bool notification = false; // TimerNotification
-    bool wlcState = false;     // TimerWLCState
+    bool notification = false; // guestPollTimer
+    bool wlcState = false;     // linkStatePollTimer
 };
 
 class ChannelHost {
@@ -17,9 +17,9 @@ class ChannelHost {
     virtual bool closing() const = 0;
     // The router's address as this computer sees it; empty or "0.0.0.0" while unknown.
     virtual std::string currentDHCPServer() const = 0;
-    // Stops TimerNotification and TimerWLCState and tells which were running.
+    // Stops guestPollTimer and linkStatePollTimer and tells which were running.
     virtual PausedTimers pauseTimers() = 0;
-    // Restarts the timers that were running; TimerWLCState only while its window is open.
+    // Restarts the timers that were running; linkStatePollTimer only while its window is open.
     virtual void resumeTimers(const PausedTimers& paused) = 0;
 };
 

@@ -9,7 +9,7 @@ namespace channel {
 class SurveyPollingHost {
   public:
     virtual ~SurveyPollingHost() = default;
-    virtual void startPollTimer() = 0; // TimerSiteSurveyState, 1000 ms
+    virtual void startPollTimer() = 0; // surveyStatePollTimer, 1000 ms
     virtual void stopPollTimer() = 0;
     virtual void clearScanRunning() = 0;
     virtual void hideScanLabels() = 0; // LabSearchingMsg, LabInitializingMsg
@@ -22,7 +22,7 @@ class SiteSurveyPolling {
 
     // Clears the survey table and starts the scan; polling starts when the router took it.
     bool start();
-    // One tick of TimerSiteSurveyState.
+    // One tick of surveyStatePollTimer.
     void tick();
     bool polling() const { return polling_; }
     // The last scan finished and its results were read.

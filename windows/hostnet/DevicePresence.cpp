@@ -104,7 +104,7 @@ void DevicePresence::RefreshAdapters() {
     }
 }
 
-void DevicePresence::TimerGetAdapterInfoTimer() {
+void DevicePresence::pollAdapters() {
     p_.timerGetAdapterInfo.setEnabled(false);
     if (!p_.lists.routerOnUsb()) return;
     p_.hostRole.decide();

@@ -28,8 +28,8 @@ class PresenceSeams {
     // True: clear the network list, hide ImageEth_USB, ImageEth_Wireless and the
     // operation-mode message, show LabInitializingMsg. False: hide LabInitializingMsg.
     virtual void showSiteSurveyInitializing(bool initializing) = 0;
-    // USB: LabConnectPathwise "USB", TimerWirelessSSSID stopped, the USB pictures. Otherwise:
-    // "Wireless" and TimerWirelessSSSID started.
+    // USB: LabConnectPathwise "USB", hostWifiCheckTimer stopped, the USB pictures. Otherwise:
+    // "Wireless" and hostWifiCheckTimer started.
     virtual void showSiteSurveyLink(bool usb) = 0;
     // As a click on the tray icon: opens the site survey window.
     virtual void trayIconClick() = 0;
@@ -56,7 +56,7 @@ class DevicePresence {
     // WM_DEVICECHANGE: the event code in the word parameter and the broadcast it points to.
     void OnDeviceChange(uint32_t event, const DeviceBroadcast& broadcast);
     void RefreshAdapters();
-    void TimerGetAdapterInfoTimer();
+    void pollAdapters();
 
   private:
     bool routerHasNoAddressYet() const;

@@ -19,7 +19,7 @@ class LinkCheckSeams {
     virtual ~LinkCheckSeams() = default;
     // Clears the supervisor code field and shows TFormAdministration modally (it logs in).
     virtual void showSupervisorDialog() = 0;
-    // TFormMesg with Mesg_Connecting1, gauge 0 and visible, OK hidden, TimerProgressConnect
+    // TFormMesg with Mesg_Connecting1, gauge 0 and visible, OK hidden, connectWaitTimer
     // started, not waiting.
     virtual void showConnectWait() = 0;
     // The message dialog with Mesg2_Error12 (kind 3), not waiting.

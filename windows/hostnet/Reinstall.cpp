@@ -23,7 +23,7 @@ void Reinstall::start() {
     p_.timerSearchCdrom.setEnabled(true);
 }
 
-void Reinstall::TimerSearch_CDROMTimer() {
+void Reinstall::searchForCdrom() {
     const int ticks = p_.notice.tickCounter();
     p_.notice.setTickCounter(ticks + 1);
     if (ticks > kGiveUpTicks) {

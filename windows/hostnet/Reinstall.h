@@ -1,8 +1,8 @@
 #pragma once
 // Reinstalling the utility from the router: the router reboots into its installer mode and
 // shows up as a CD drive carrying the setup program, which is then started.
-#include "hostnet/HostRepairs.h"
 #include "hostnet/HostCommands.h"
+#include "hostnet/HostRepairs.h"
 #include "kit/Timer.h"
 #include "platform/SystemInfo.h"
 #include "platform/hostnet/Drives.h"
@@ -39,7 +39,7 @@ class Reinstall {
     explicit Reinstall(ReinstallParts parts) : p_(parts) {}
 
     void start();
-    void TimerSearch_CDROMTimer();
+    void searchForCdrom();
 
   private:
     void runDeviceService(const char* verb);

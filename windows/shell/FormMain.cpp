@@ -31,7 +31,7 @@ TFormMain::TFormMain(platform::Services& services, ThreadWindows& threadWindows,
     onKeyDown = [this](int& key) { FormKeyDown(key); };
     setKeyPreview(true);
     setWindowState(kit::WindowState::Minimized);
-    TimerFormMainShow.onTimer = [this] { TimerFormMainShowTimer(); };
+    startUpTimer.onTimer = [this] { beginStartUp(); };
 }
 
 bool TFormMain::FormCreate() {
@@ -76,7 +76,7 @@ void TFormMain::FormShow() {
     if (os.osClass == OS_VISTA || os.osClass == OS_WIN7) seams_.startNativeWifi();
     hostState.hostRole = hostnet::kHostRoleNotHost;
     readHostIdentity();
-    TimerFormMainShow.setEnabled(true);
+    startUpTimer.setEnabled(true);
 }
 
 void TFormMain::readHostIdentity() {
@@ -85,8 +85,8 @@ void TFormMain::readHostIdentity() {
         services_.systemInfo.volumeSerialNumber(systemDirectory.substr(0, 3)).value_or(0);
 }
 
-void TFormMain::TimerFormMainShowTimer() {
-    TimerFormMainShow.setEnabled(false);
+void TFormMain::beginStartUp() {
+    startUpTimer.setEnabled(false);
     DebugLog("FormAdministration->Show2");
     runStartStep(0);
 }
@@ -116,9 +116,9 @@ void TFormMain::FormClose() {
     if (hostState.hostRole == hostnet::kHostRoleHost) seams_.sendLogout();
     closing = true;
     seams_.stopSiteSurveyTimer();
-    TimerGetAdapterInfo.setEnabled(false);
-    TimerNotification.setEnabled(false);
-    TimerConnectPathwise.setEnabled(false);
+    adapterPollTimer.setEnabled(false);
+    guestPollTimer.setEnabled(false);
+    privateNetworkJoinTimer.setEnabled(false);
     if (os.osClass == OS_VISTA || os.osClass == OS_WIN7) seams_.closeNativeWifi();
     seams_.cleanSocket();
     restoreHelperWindows(threadWindows_, subclassTable);

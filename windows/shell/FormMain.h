@@ -43,7 +43,7 @@ class TFormMain : public kit::Form {
     // Creation steps; false when the program must end with exit code 1.
     bool FormCreate();
     void FormShow();
-    void TimerFormMainShowTimer();
+    void beginStartUp();
     void FormClose();
     void FormKeyDown(int& key);
     // The base64 form of the supervisor code dialog's code, for the login command.
@@ -61,14 +61,14 @@ class TFormMain : public kit::Form {
     kit::ListView NotificationListView{*this, "NotificationListView"};
     kit::ListView ShowNotificationListView{*this, "ShowNotificationListView"};
 
-    kit::Timer TimerGetAdapterInfo{5000};
-    kit::Timer TimerNotification{6000};
-    kit::Timer TimerShowApproveNotice{100};
-    kit::Timer TimerMoveApproveNotice{100};
-    kit::Timer TimerFormMainShow{100};
-    kit::Timer TimerSiteSurveyState{1000};
-    kit::Timer TimerConnectPathwise{10000};
-    kit::Timer TimerSearch_CDROM{1000};
+    kit::Timer adapterPollTimer{5000};
+    kit::Timer guestPollTimer{6000};
+    kit::Timer approvalPopupOpenTimer{100};
+    kit::Timer approvalPopupRestackTimer{100};
+    kit::Timer startUpTimer{100};
+    kit::Timer surveyStatePollTimer{1000};
+    kit::Timer privateNetworkJoinTimer{10000};
+    kit::Timer cdromSearchTimer{1000};
 
     OsState os;
     bool closing = false;

@@ -24,7 +24,7 @@ guest_pops_up_and_approve_answers() {
     app_stop
     sim_state "{\"router\":{\"popup_enabled\":1,\"guests\":$CAFE_WAITING}}" || return 1
     need_login || return 1
-    # TimerNotification polls every 6 s once the host session has started it.
+    # The waiting guests are polled every 6 s once the host session has started it.
     drv wait TFormApproveNotice 30000 || { e2e_log "no approval pop-up"; return 1; }
     drv expect TFormApproveNotice LabApproveNoticeMsg1 "$CAFE_SENTENCE" 3000 ||
         { e2e_log "pop-up reads: $(drv text TFormApproveNotice LabApproveNoticeMsg1)"; return 1; }

@@ -48,7 +48,7 @@ survey_at_144_dpi() {
     return $code
 }
 
-# TimerWLCState runs every 2 s; an exchange takes a little more.
+# The survey window polls the link state every 2 s; an exchange takes a little more.
 LINK_PERIOD_MS=3000
 
 survey_follows_the_uplink() {

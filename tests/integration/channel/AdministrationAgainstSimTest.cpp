@@ -96,7 +96,7 @@ TEST_F(AdministrationAgainstSimTest, ACheckFindsDownloadsAndUploadsTheNewerFirmw
     page->btnCheckClick();
     settle();
     EXPECT_EQ(page->ansiDownloadFileDestTrx.caption(), folder.file("QX-410ZKP_3-0-1-0.trx"));
-    time.advance(100); // TimerUpload asks, and the image goes up
+    time.advance(100); // uploadStartTimer asks, and the image goes up
     settle();
     EXPECT_TRUE(host.called("asked to upgrade"));
     EXPECT_TRUE(host.called("firmware progress 1800"));

@@ -34,7 +34,7 @@ class GuestsAgainstSimTest : public ::testing::Test {
         channel = simChannel(host, sim);
         guests = std::make_unique<ui::GuestNotifications>(ui::GuestNotificationParts{
             *channel, catalogue, texts, NotificationListView, ShowNotificationListView,
-            TimerNotification, TimerShowApproveNotice, TimerMoveApproveNotice, noticeHost});
+            guestPollTimer, approvalPopupOpenTimer, approvalPopupRestackTimer, noticeHost});
     }
     ~GuestsAgainstSimTest() override { kit::headless().reset(); }
 
@@ -47,16 +47,16 @@ class GuestsAgainstSimTest : public ::testing::Test {
     kit::Form mainForm{"TFormMain"};
     kit::ListView NotificationListView{mainForm, "NotificationListView"};
     kit::ListView ShowNotificationListView{mainForm, "ShowNotificationListView"};
-    kit::Timer TimerNotification{6000};
-    kit::Timer TimerShowApproveNotice{100};
-    kit::Timer TimerMoveApproveNotice{100};
+    kit::Timer guestPollTimer{6000};
+    kit::Timer approvalPopupOpenTimer{100};
+    kit::Timer approvalPopupRestackTimer{100};
     std::unique_ptr<channel::Channel> channel;
     std::unique_ptr<ui::GuestNotifications> guests;
 };
 
 TEST_F(GuestsAgainstSimTest, TheWaitingGuestPopsUpDecodedAndApproveEndsItsWait) {
     ASSERT_TRUE(channel->sendCommand_SupervisorCode("MTIzNDU2Nzg=")); // "12345678"
-    guests->TimerNotificationTimer();
+    guests->pollWaitingGuests();
     kit::pumpWait(300, true);
     auto open = guests->openNotices();
     ASSERT_EQ(open.size(), 1u);
@@ -72,7 +72,7 @@ TEST_F(GuestsAgainstSimTest, TheWaitingGuestPopsUpDecodedAndApproveEndsItsWait) 
               "&notification1=00:1D:0F:B0:00:02,1");
 
     // Polled again, the router reports nobody waiting.
-    guests->TimerNotificationTimer();
+    guests->pollWaitingGuests();
     kit::pumpWait(300, true);
     EXPECT_TRUE(guests->openNotices().empty());
     EXPECT_EQ(NotificationListView.count(), 0);

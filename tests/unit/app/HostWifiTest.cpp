@@ -1,6 +1,6 @@
 // Host Wi-Fi control inside the whole utility: the wrapper bound at creation and opened at the
 // main form's first show, the private network joined on the computer's Wi-Fi adapter through
-// the links, TimerConnectPathwise taken, the handle closed at the end.
+// the links, privateNetworkJoinTimer taken, the handle closed at the end.
 #include "app/Pathwise.h"
 #include "app/RepairEntry.h"
 #include "app/SingleInstanceEntry.h"
@@ -99,7 +99,7 @@ TEST_F(HostWifiTest, JoinInstallsAndConnectsOnTheComputersWifi) {
                   EXPECT_EQ(ssid, "QX-Private");
                   // Joined already: the timer leaves the computer's Wi-Fi alone.
                   const size_t documents = wifi.nativeWifi.setProfileDocuments.size();
-                  app.main->TimerConnectPathwise.onTimer();
+                  app.main->privateNetworkJoinTimer.onTimer();
                   EXPECT_EQ(wifi.nativeWifi.setProfileDocuments.size(), documents);
               }),
               0);

@@ -8,7 +8,7 @@ namespace {
 using namespace channel;
 using platform::ScriptedHttp;
 
-// The main form's side: TimerSiteSurveyState drives the ticks.
+// The main form's side: surveyStatePollTimer drives the ticks.
 class FakeSurveyHost : public SurveyPollingHost {
   public:
     void startPollTimer() override { timer.setEnabled(true); }

@@ -207,7 +207,7 @@ class ReinstallTest : public ::testing::Test {
   protected:
     ReinstallTest() {
         d.devices.devices = {{"usb_rndisx", kEnabled}};
-        timer.onTimer = [this] { reinstall.TimerSearch_CDROMTimer(); };
+        timer.onTimer = [this] { reinstall.searchForCdrom(); };
     }
     std::vector<std::string> hiddenCommands() {
         std::vector<std::string> commands;

@@ -140,7 +140,7 @@ struct Rig {
                     timerSearchCdrom, seams, logger(), osClass}),
           linkCheck({lists, adapters, commands, state, hostRole, timerGetAdapterInfo,
                      timerConnectPathwise, seams, logger()}) {
-        timerGetAdapterInfo.onTimer = [this] { presence.TimerGetAdapterInfoTimer(); };
+        timerGetAdapterInfo.onTimer = [this] { presence.pollAdapters(); };
         state.hostIdentity = 0x1A2B3C4D;
     }
 

@@ -116,7 +116,7 @@ TEST_F(PrivateNetworkTest, TimerJoinsOnlyFromAnotherNetwork) {
         if (!c.joined.empty()) joinedTo(c.joined);
         state.currentSsid = "stale";
         const size_t before = installs();
-        join(OS_VISTA).TimerConnectPathwiseTimer();
+        join(OS_VISTA).rejoinPrivateNetwork();
         EXPECT_EQ(installs() - before, c.installs ? 1u : 0u) << c.joined;
         // The connect that followed leaves the fake joined to the private network.
         EXPECT_EQ(state.currentSsid, c.joined);
@@ -124,7 +124,7 @@ TEST_F(PrivateNetworkTest, TimerJoinsOnlyFromAnotherNetwork) {
     record.record({"0", "k", 0, 1, 1});
     joinedTo("Cafe");
     const size_t before = installs();
-    join(OS_VISTA).TimerConnectPathwiseTimer();
+    join(OS_VISTA).rejoinPrivateNetwork();
     EXPECT_EQ(installs(), before);
 }
 
@@ -132,12 +132,12 @@ TEST_F(PrivateNetworkTest, TimerOnXpReadsTheSsidFromTheDriver) {
     interfaceKeyReady();
     record.record({"QX-Private", "secretkey1", 0, 8, 32});
     ndisAccess.adapters[std::string("\\Device\\") + kWifiA].ssid = "Cafe";
-    join(OS_XP_SP3).TimerConnectPathwiseTimer();
+    join(OS_XP_SP3).rejoinPrivateNetwork();
     EXPECT_EQ(state.currentSsid, "Cafe");
     EXPECT_EQ(fakes.provisioning.documents.size(), 1u);
 
     ndisAccess.adapters.clear();
-    join(OS_XP_SP3).TimerConnectPathwiseTimer();
+    join(OS_XP_SP3).rejoinPrivateNetwork();
     EXPECT_EQ(state.currentSsid, "");
     EXPECT_EQ(fakes.provisioning.documents.size(), 1u);
 }

@@ -92,8 +92,8 @@ TEST_F(FormMainTest, CreationPreparesTheSharedState) {
               fakes.singleInstance.registerMessage("LinkdeskSiteSurvey"));
     EXPECT_EQ(main->pending.current(), ui::PendingAction::SiteSurvey);
     EXPECT_EQ((std::vector<std::string>{"winsock", "refresh"}), calls);
-    EXPECT_FALSE(main->TimerGetAdapterInfo.enabled());
-    EXPECT_FALSE(main->TimerFormMainShow.enabled());
+    EXPECT_FALSE(main->adapterPollTimer.enabled());
+    EXPECT_FALSE(main->startUpTimer.enabled());
 }
 
 TEST_F(FormMainTest, EnableDeviceRequestRunsOnceAndIsReset) {
@@ -163,7 +163,7 @@ TEST_F(FormMainTest, FirstShowThenDeferredStartInOrder) {
     EXPECT_EQ((std::vector<std::string>{"wifi start"}), calls);
     EXPECT_EQ(main->hostState.hostRole, hostnet::kHostRoleNotHost);
     EXPECT_EQ(main->hostState.hostIdentity, 0x1234ABCDu);
-    ASSERT_TRUE(main->TimerFormMainShow.enabled());
+    ASSERT_TRUE(main->startUpTimer.enabled());
 
     calls.clear();
     roleAfterCheck = hostnet::kHostRoleHost;
@@ -173,7 +173,7 @@ TEST_F(FormMainTest, FirstShowThenDeferredStartInOrder) {
     EXPECT_EQ((std::vector<std::string>{"administration", "host role", "version", "import",
                                         "host session", "site survey"}),
               calls);
-    EXPECT_FALSE(main->TimerFormMainShow.enabled());
+    EXPECT_FALSE(main->startUpTimer.enabled());
     EXPECT_TRUE(logged("FormAdministration->Show2"));
 
     calls.clear();
@@ -212,16 +212,16 @@ TEST_F(FormMainTest, EscapeClosesTheProgramAndLogsOutAsHost) {
     main->show();
     main->hide();
     main->hostState.hostRole = hostnet::kHostRoleHost;
-    main->TimerNotification.setEnabled(true);
-    main->TimerGetAdapterInfo.setEnabled(true);
+    main->guestPollTimer.setEnabled(true);
+    main->adapterPollTimer.setEnabled(true);
     calls.clear();
 
     main->keyDown(27);
 
     EXPECT_TRUE(kit::quitRequested());
     EXPECT_TRUE(main->closing);
-    EXPECT_FALSE(main->TimerNotification.enabled());
-    EXPECT_FALSE(main->TimerGetAdapterInfo.enabled());
+    EXPECT_FALSE(main->guestPollTimer.enabled());
+    EXPECT_FALSE(main->adapterPollTimer.enabled());
     EXPECT_EQ(
         (std::vector<std::string>{"logout", "stop survey timer", "wifi close", "clean socket"}),
         calls);

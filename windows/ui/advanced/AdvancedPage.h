@@ -23,7 +23,7 @@ class AdvancedPageHost : public SettingsChangeHost {
     // The main form's guest notification timer; it runs only while the guest access prompt
     // is chosen. Any thread.
     virtual void setNotificationTimer(bool enabled) = 0;
-    // The site survey window's state timer (TimerWLCState). Any thread.
+    // The site survey window's state timer (linkStatePollTimer). Any thread.
     virtual void setSurveyStateTimer(bool enabled) = 0;
     // The site survey window's RBPopupOn: the guest access prompt is chosen.
     virtual bool guestPromptChosen() = 0;

@@ -23,9 +23,9 @@ bool sameGuest(const kit::ListItem& row, const std::string& name, const std::str
 } // namespace
 
 GuestNotifications::GuestNotifications(GuestNotificationParts parts) : p_(parts) {
-    p_.TimerNotification.onTimer = [this] { TimerNotificationTimer(); };
-    p_.TimerShowApproveNotice.onTimer = [this] { TimerShowApproveNoticeTimer(); };
-    p_.TimerMoveApproveNotice.onTimer = [this] { TimerMoveApproveNoticeTimer(); };
+    p_.guestPollTimer.onTimer = [this] { pollWaitingGuests(); };
+    p_.approvalPopupOpenTimer.onTimer = [this] { openApprovalPopups(); };
+    p_.approvalPopupRestackTimer.onTimer = [this] { restackApprovalPopups(); };
     replies_ = p_.channel.addReplyObserver([this](int wizcfgStatus, channel::DeviceState& state) {
         if (wizcfgStatus != channel::WAIT_NOTIFICATION_GET) return true;
         const channel::GuestList reported = state.notifications;
@@ -41,13 +41,13 @@ GuestNotifications::GuestNotifications(GuestNotificationParts parts) : p_(parts)
 GuestNotifications::~GuestNotifications() {
     replies_.end();
     for (kit::Timer* timer :
-         {&p_.TimerNotification, &p_.TimerShowApproveNotice, &p_.TimerMoveApproveNotice}) {
+         {&p_.guestPollTimer, &p_.approvalPopupOpenTimer, &p_.approvalPopupRestackTimer}) {
         timer->setEnabled(false);
         timer->onTimer = nullptr;
     }
 }
 
-void GuestNotifications::TimerNotificationTimer() {
+void GuestNotifications::pollWaitingGuests() {
     if (p_.host.siteSurveyOpen()) return;
     p_.host.log("Get Notification.");
     p_.channel.sendCommand_Notification(channel::kDirectionGet);
@@ -62,7 +62,7 @@ void GuestNotifications::queueWaitingGuests(const channel::GuestList& reported) 
         p_.host.log("NotificationListView add.");
         p_.NotificationListView.addItem({guest.name, {channel::MacToText(guest.mac)}});
     }
-    if (p_.NotificationListView.count() > 0) p_.TimerShowApproveNotice.setEnabled(true);
+    if (p_.NotificationListView.count() > 0) p_.approvalPopupOpenTimer.setEnabled(true);
 }
 
 platform::TaskbarPosition GuestNotifications::taskbar() {
@@ -73,8 +73,8 @@ platform::TaskbarPosition GuestNotifications::taskbar() {
     return {platform::TaskbarEdge::Bottom, {work.left, work.bottom, work.right, work.bottom}};
 }
 
-void GuestNotifications::TimerShowApproveNoticeTimer() {
-    p_.TimerShowApproveNotice.setEnabled(false);
+void GuestNotifications::openApprovalPopups() {
+    p_.approvalPopupOpenTimer.setEnabled(false);
     const platform::TaskbarPosition bar = taskbar();
     for (int i = 0; i < p_.NotificationListView.count(); ++i) {
         const kit::ListItem guest = p_.NotificationListView.item(i);
@@ -120,8 +120,8 @@ void GuestNotifications::openNotice(const kit::ListItem& guest,
 }
 
 void GuestNotifications::stopPollingAndRestacking() {
-    p_.TimerNotification.setEnabled(false);
-    p_.TimerMoveApproveNotice.setEnabled(false);
+    p_.guestPollTimer.setEnabled(false);
+    p_.approvalPopupRestackTimer.setEnabled(false);
 }
 
 void GuestNotifications::decide(TFormApproveNotice& notice, GuestDecision decision) {
@@ -167,8 +167,8 @@ void GuestNotifications::noticeClosed(intptr_t handle) {
     removeRows(p_.NotificationListView, closed, "FormClose - Delete NotificationListView");
     --openCount_;
     if (p_.host.guestPromptOn()) {
-        p_.TimerNotification.setEnabled(true);
-        p_.TimerMoveApproveNotice.setEnabled(true);
+        p_.guestPollTimer.setEnabled(true);
+        p_.approvalPopupRestackTimer.setEnabled(true);
     }
     // Freed once its close has run to the end.
     std::shared_ptr<TFormApproveNotice> freed(std::move(open->form));
@@ -176,9 +176,9 @@ void GuestNotifications::noticeClosed(intptr_t handle) {
     kit::post([freed] {});
 }
 
-void GuestNotifications::TimerMoveApproveNoticeTimer() {
-    p_.TimerShowApproveNotice.setEnabled(false);
-    p_.TimerMoveApproveNotice.setEnabled(false);
+void GuestNotifications::restackApprovalPopups() {
+    p_.approvalPopupOpenTimer.setEnabled(false);
+    p_.approvalPopupRestackTimer.setEnabled(false);
     const platform::TaskbarPosition bar = taskbar();
     const kit::ListView& shown = p_.ShowNotificationListView;
     for (int row = 0; row < shown.count(); ++row) {
@@ -189,7 +189,7 @@ void GuestNotifications::TimerMoveApproveNoticeTimer() {
             stackedBesideTaskbar(bar, moved->width(), moved->height(), row + 1);
         moved->setBounds(origin.left, origin.top, moved->width(), moved->height());
     }
-    p_.TimerShowApproveNotice.setEnabled(true);
+    p_.approvalPopupOpenTimer.setEnabled(true);
 }
 
 TFormApproveNotice* GuestNotifications::notice(intptr_t handle) const {

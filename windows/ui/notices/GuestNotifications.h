@@ -24,9 +24,9 @@ struct GuestNotificationParts {
     // (name, MAC, pop-up handle).
     kit::ListView& NotificationListView;
     kit::ListView& ShowNotificationListView;
-    kit::Timer& TimerNotification;
-    kit::Timer& TimerShowApproveNotice;
-    kit::Timer& TimerMoveApproveNotice;
+    kit::Timer& guestPollTimer;
+    kit::Timer& approvalPopupOpenTimer;
+    kit::Timer& approvalPopupRestackTimer;
     ApproveNoticeHost& host;
 };
 
@@ -38,9 +38,9 @@ class GuestNotifications {
     GuestNotifications(const GuestNotifications&) = delete;
     GuestNotifications& operator=(const GuestNotifications&) = delete;
 
-    void TimerNotificationTimer();
-    void TimerShowApproveNoticeTimer();
-    void TimerMoveApproveNoticeTimer();
+    void pollWaitingGuests();
+    void openApprovalPopups();
+    void restackApprovalPopups();
     // The reply of get_notification: the guests the router reports as waiting.
     void queueWaitingGuests(const channel::GuestList& reported);
 

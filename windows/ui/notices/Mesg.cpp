@@ -16,16 +16,16 @@ constexpr int kGaugeFull = 100;
 
 TFormMesg::TFormMesg(const MessageCatalogue& catalogue, NoticeFlags& flags, PendingActions& pending,
                      MesgHost& host)
-    : kit::Form("TFormMesg"), TimerProgress(600), TimerProgressFW(2700), TimerProgressApply(100),
-      TimerProgressConnect(3000), catalogue_(catalogue), flags_(flags), pending_(pending),
-      host_(host) {
+    : kit::Form("TFormMesg"), resetProgressTimer(600), firmwareProgressTimer(2700),
+      applyProgressTimer(100), connectWaitTimer(3000), catalogue_(catalogue), flags_(flags),
+      pending_(pending), host_(host) {
     declareClientSize(240, 80);
     setKeyPreview(true);
     spSkinGauge1.setRange(0, 100);
-    TimerProgress.onTimer = [this] { TimerProgressTimer(); };
-    TimerProgressFW.onTimer = [this] { TimerProgressFWTimer(); };
-    TimerProgressApply.onTimer = [this] { TimerProgressApplyTimer(); };
-    TimerProgressConnect.onTimer = [this] { TimerProgressConnectTimer(); };
+    resetProgressTimer.onTimer = [this] { advanceResetProgress(); };
+    firmwareProgressTimer.onTimer = [this] { advanceFirmwareProgress(); };
+    applyProgressTimer.onTimer = [this] { advanceApplyProgress(); };
+    connectWaitTimer.onTimer = [this] { advanceConnectWait(); };
     onShow = [this] { FormShow(); };
     onClose = [this](kit::CloseAction&) { FormClose(); };
     onKeyDown = [this](int& key) { FormKeyDown(key); };
@@ -54,7 +54,7 @@ void TFormMesg::showProgress(Msg text) {
 }
 
 void TFormMesg::showApplyProgress(Msg text) {
-    showProgress(text, TimerProgressApply);
+    showProgress(text, applyProgressTimer);
 }
 
 void TFormMesg::setProgress(int progress) {
@@ -73,22 +73,22 @@ void TFormMesg::endProgress(const Msg* text) {
 
 void TFormMesg::startReset() {
     resetTicks = 0;
-    showProgress(Msg::Mesg_ResetDefault2, TimerProgress);
+    showProgress(Msg::Mesg_ResetDefault2, resetProgressTimer);
 }
 
 void TFormMesg::startFirmwareUpload(uint32_t tickMs) {
     firmwareTicks = 0;
-    TimerProgressFW.setInterval(tickMs);
-    showProgress(Msg::Mesg_UpgradeUtility1, TimerProgressFW);
+    firmwareProgressTimer.setInterval(tickMs);
+    showProgress(Msg::Mesg_UpgradeUtility1, firmwareProgressTimer);
 }
 
 void TFormMesg::failFirmwareUpload() {
     flags_.resetInProgress = false;
-    finish(TimerProgressFW, Msg::Mesg_UpgradeFW1);
+    finish(firmwareProgressTimer, Msg::Mesg_UpgradeFW1);
 }
 
 void TFormMesg::startConnectWait() {
-    showProgress(Msg::Mesg_Connecting1, TimerProgressConnect);
+    showProgress(Msg::Mesg_Connecting1, connectWaitTimer);
 }
 
 void TFormMesg::advanceGauge() {
@@ -103,10 +103,10 @@ void TFormMesg::finish(kit::Timer& timer, Msg text) {
     btnOK.setVisible(true);
 }
 
-void TFormMesg::TimerProgressTimer() {
+void TFormMesg::advanceResetProgress() {
     if (resetTicks++ > kResetTickLimit) {
         flags_.resetInProgress = false;
-        finish(TimerProgress, Msg::Mesg_ResetDefault4);
+        finish(resetProgressTimer, Msg::Mesg_ResetDefault4);
     }
     advanceGauge();
     if (flags_.deviceChangeCount >= 2 && flags_.routerGone) {
@@ -114,16 +114,16 @@ void TFormMesg::TimerProgressTimer() {
             flags_.resetInProgress = false;
             flags_.routerGone = false;
             spSkinGauge1.setProgress(kGaugeFull);
-            finish(TimerProgress, Msg::Mesg_ResetDefault3);
+            finish(resetProgressTimer, Msg::Mesg_ResetDefault3);
         }
         flags_.deviceChangeCount = 0;
     }
 }
 
-void TFormMesg::TimerProgressFWTimer() {
+void TFormMesg::advanceFirmwareProgress() {
     if (firmwareTicks++ > kFirmwareTickLimit) {
         flags_.resetInProgress = false;
-        finish(TimerProgressFW, Msg::Mesg_UpgradeFW1);
+        finish(firmwareProgressTimer, Msg::Mesg_UpgradeFW1);
     }
     advanceGauge();
     if (flags_.deviceChangeCount >= 2 && flags_.routerGone) {
@@ -132,27 +132,27 @@ void TFormMesg::TimerProgressFWTimer() {
             flags_.resetInProgress = false;
             host_.showUploadedFirmwareVersion();
             spSkinGauge1.setProgress(kGaugeFull);
-            finish(TimerProgressFW, Msg::Mesg_UpgradeFW2);
+            finish(firmwareProgressTimer, Msg::Mesg_UpgradeFW2);
         }
         flags_.deviceChangeCount = 0;
     }
 }
 
-void TFormMesg::TimerProgressApplyTimer() {
+void TFormMesg::advanceApplyProgress() {
     advanceGauge();
 }
 
-void TFormMesg::TimerProgressConnectTimer() {
+void TFormMesg::advanceConnectWait() {
     if (spSkinGauge1.progress() > 99) {
         // The connection-trouble notice keeps checking from here on.
-        TimerProgressConnect.setEnabled(false);
+        connectWaitTimer.setEnabled(false);
         mesg3_->showTrouble();
         close();
         return;
     }
     spSkinGauge1.setProgress(spSkinGauge1.progress() + kConnectStep);
     if (!host_.linkIsUp()) return;
-    TimerProgressConnect.setEnabled(false);
+    connectWaitTimer.setEnabled(false);
     host_.stopConnectPathwiseTimer();
     pending_.carryOut();
     close();
@@ -163,10 +163,10 @@ void TFormMesg::FormShow() {
 }
 
 void TFormMesg::stopTimers() {
-    TimerProgress.setEnabled(false);
-    TimerProgressFW.setEnabled(false);
-    TimerProgressApply.setEnabled(false);
-    TimerProgressConnect.setEnabled(false);
+    resetProgressTimer.setEnabled(false);
+    firmwareProgressTimer.setEnabled(false);
+    applyProgressTimer.setEnabled(false);
+    connectWaitTimer.setEnabled(false);
 }
 
 void TFormMesg::FormClose() {

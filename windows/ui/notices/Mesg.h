@@ -53,7 +53,7 @@ class TFormMesg : public kit::Form {
     // The gauge hidden, OK back, the notice closed; `text` replaces the message when given.
     void endProgress(const Msg* text = nullptr);
     void startReset();
-    bool resetRunning() const { return TimerProgress.enabled(); }
+    bool resetRunning() const { return resetProgressTimer.enabled(); }
     // The router takes its new firmware: the gauge moves every `tickMs`.
     void startFirmwareUpload(uint32_t tickMs);
     // The router refused the upload: the firmware mode ends at once with its failure text.
@@ -61,10 +61,10 @@ class TFormMesg : public kit::Form {
     // Started by the device link check when the router cannot be reached.
     void startConnectWait();
 
-    void TimerProgressTimer();
-    void TimerProgressFWTimer();
-    void TimerProgressApplyTimer();
-    void TimerProgressConnectTimer();
+    void advanceResetProgress();
+    void advanceFirmwareProgress();
+    void advanceApplyProgress();
+    void advanceConnectWait();
     void FormShow();
     void FormClose();
     void btnOKClick();
@@ -73,10 +73,10 @@ class TFormMesg : public kit::Form {
     kit::Label LabMsg1{*this, {"LabMsg1", {7, 7, 226, 30}}};
     kit::Gauge spSkinGauge1{*this, {"spSkinGauge1", {7, 42, 226, 10}}};
     kit::Button btnOK{*this, {"btnOK", {95, 60, 50, 14}}};
-    kit::Timer TimerProgress;
-    kit::Timer TimerProgressFW;
-    kit::Timer TimerProgressApply;
-    kit::Timer TimerProgressConnect;
+    kit::Timer resetProgressTimer;
+    kit::Timer firmwareProgressTimer;
+    kit::Timer applyProgressTimer;
+    kit::Timer connectWaitTimer;
     int resetTicks = 0;
     int firmwareTicks = 0;
 

@@ -3,10 +3,9 @@
 namespace ui {
 
 TFormMesg3::TFormMesg3(NoticeFlags& flags, PendingActions& pending, Mesg3Host& host)
-    : kit::Form("TFormMesg3"), TimerProgressConnect(3000), flags_(flags), pending_(pending),
-      host_(host) {
+    : kit::Form("TFormMesg3"), linkCheckTimer(3000), flags_(flags), pending_(pending), host_(host) {
     declareClientSize(240, 125);
-    TimerProgressConnect.onTimer = [this] { TimerProgressConnectTimer(); };
+    linkCheckTimer.onTimer = [this] { checkLinkIsBack(); };
     btnRetry.onClick = [this] { btnRetryClick(); };
     btnClose.onClick = [this] { btnCloseClick(); };
     onShow = [this] { FormShow(); };
@@ -14,13 +13,13 @@ TFormMesg3::TFormMesg3(NoticeFlags& flags, PendingActions& pending, Mesg3Host& h
 }
 
 void TFormMesg3::showTrouble() {
-    TimerProgressConnect.setEnabled(true);
+    linkCheckTimer.setEnabled(true);
     show();
 }
 
-void TFormMesg3::TimerProgressConnectTimer() {
+void TFormMesg3::checkLinkIsBack() {
     if (!host_.linkIsUp()) return;
-    TimerProgressConnect.setEnabled(false);
+    linkCheckTimer.setEnabled(false);
     host_.stopConnectPathwiseTimer();
     pending_.carryOut();
     close();
@@ -47,7 +46,7 @@ void TFormMesg3::FormShow() {
 
 void TFormMesg3::FormClose() {
     flags_.connectionTrouble = false;
-    TimerProgressConnect.setEnabled(false);
+    linkCheckTimer.setEnabled(false);
     host_.stopConnectPathwiseTimer();
 }
 

@@ -29,7 +29,7 @@ class TFormMesg3 : public kit::Form {
 
     // Shown when the router cannot be reached; it checks for it every 3 s until it is back.
     void showTrouble();
-    void TimerProgressConnectTimer();
+    void checkLinkIsBack();
     void btnRetryClick();
     void btnCloseClick();
     void FormShow();
@@ -39,7 +39,7 @@ class TFormMesg3 : public kit::Form {
     kit::Label LabMsg3_2{*this, {"LabMsg3_2", {7, 34, 226, 66}}};
     kit::Button btnRetry{*this, {"btnRetry", {68, 104, 50, 14}}};
     kit::Button btnClose{*this, {"btnClose", {122, 104, 50, 14}}};
-    kit::Timer TimerProgressConnect;
+    kit::Timer linkCheckTimer;
 
   private:
     NoticeFlags& flags_;

@@ -13,7 +13,7 @@ TFormConnecting::TFormConnecting(ConnectingHost& host) : kit::Form("TFormConnect
     LabConnectingMsg2.hide();
     onClose = [this](kit::CloseAction& action) { FormClose(action); };
     btnCancel.onClick = [this] { btnCancelClick(); };
-    TimerAnimate.onTimer = [this] {
+    gaugeAnimationTimer.onTimer = [this] {
         const int next = spSkinAnimateGauge1.progress() + kGaugeStep;
         spSkinAnimateGauge1.setProgress(next > spSkinAnimateGauge1.maxValue() ? 0 : next);
     };
@@ -24,7 +24,7 @@ void TFormConnecting::showFor(const std::string& ssid) {
     placeAtTaskbarCorner();
     show();
     shown_ = true;
-    TimerAnimate.setEnabled(true);
+    gaugeAnimationTimer.setEnabled(true);
 }
 
 void TFormConnecting::placeAtTaskbarCorner() {
@@ -51,7 +51,7 @@ void TFormConnecting::btnCancelClick() {
 
 void TFormConnecting::FormClose(kit::CloseAction&) {
     shown_ = false;
-    TimerAnimate.setEnabled(false);
+    gaugeAnimationTimer.setEnabled(false);
     spSkinAnimateGauge1.setProgress(0);
 }
 

@@ -46,7 +46,7 @@ class TFormConnecting : public kit::Form {
     kit::Button btnCancel{*this,
                           {"btnCancel", {143, 40, 50, 14}, kit::kAnchorRight | kit::kAnchorBottom}};
     // Moves the gauge while the notice is open.
-    kit::Timer TimerAnimate{100};
+    kit::Timer gaugeAnimationTimer{100};
 
     void btnCancelClick();
     void FormClose(kit::CloseAction& action);

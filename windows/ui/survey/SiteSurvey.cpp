@@ -65,10 +65,10 @@ TFormSiteSurvey::TFormSiteSurvey(channel::Channel& channel, const MessageCatalog
     onClose = [this](kit::CloseAction& action) { FormClose(action); };
     onKeyDown = [this](int& key) { FormKeyDown(key); };
     onMouseDown = [this] { FormMouseDown(); };
-    TimerUpdateStrings.onTimer = [this] { TimerUpdateStringsTimer(); };
-    TimerWirelessSSSID.onTimer = [this] { TimerWirelessSSSIDTimer(); };
-    TimerRescan.onTimer = [this] { TimerRescanTimer(); };
-    TimerWLCState.onTimer = [this] { TimerWLCStateTimer(); };
+    waitingDotsTimer.onTimer = [this] { advanceWaitingDots(); };
+    hostWifiCheckTimer.onTimer = [this] { checkHostWifi(); };
+    rescanTimer.onTimer = [this] { rescanNetworks(); };
+    linkStatePollTimer.onTimer = [this] { pollLinkState(); };
     btnSiteSurvey.onClick = [this] { btnSiteSurveyClick(); };
     btnWLCState.onClick = [this] { btnWLCStateClick(); };
     btnConnect.onClick = [this] { btnConnectClick(); };
@@ -173,7 +173,7 @@ void TFormSiteSurvey::trayClick() {
 
 void TFormSiteSurvey::FormShow() {
     host_.reapplyLanguageCharset();
-    TimerUpdateStrings.setEnabled(true);
+    waitingDotsTimer.setEnabled(true);
     closed_ = false;
     scanRunning_ = false;
     for (int column = kFirstHiddenColumn; column < kSurveyColumnCount; ++column)
@@ -197,11 +197,11 @@ void TFormSiteSurvey::showLink(bool up) {
 void TFormSiteSurvey::showLinkKind(bool usb) {
     if (usb) {
         LabConnectPathwise.setCaption(text(Msg::LabConnectPathwiseUsb));
-        TimerWirelessSSSID.setEnabled(false);
+        hostWifiCheckTimer.setEnabled(false);
         showLink(true);
     } else {
         LabConnectPathwise.setCaption(text(Msg::LabConnectPathwiseWireless));
-        TimerWirelessSSSID.setEnabled(true);
+        hostWifiCheckTimer.setEnabled(true);
     }
 }
 
@@ -216,11 +216,11 @@ void TFormSiteSurvey::showInitializing(bool initializing) {
 }
 
 void TFormSiteSurvey::FormClose(kit::CloseAction&) {
-    TimerUpdateStrings.setEnabled(false);
+    waitingDotsTimer.setEnabled(false);
     // The connecting notice follows the join through this window's poll: it closes with it.
-    TimerWLCState.setEnabled(false);
+    linkStatePollTimer.setEnabled(false);
     host_.closeConnecting();
-    TimerWirelessSSSID.setEnabled(false);
+    hostWifiCheckTimer.setEnabled(false);
     closed_ = true;
     std::string minimise;
     if (!host_.readMinimise(minimise) || minimise != "1")
@@ -250,20 +250,20 @@ void TFormSiteSurvey::btnSiteSurveyClick() {
     restoreCursor();
 }
 
-void TFormSiteSurvey::TimerRescanTimer() {
+void TFormSiteSurvey::rescanNetworks() {
     host_.log("TimerRescan");
-    TimerRescan.setEnabled(false);
+    rescanTimer.setEnabled(false);
     btnSiteSurveyClick();
 }
 
-void TFormSiteSurvey::TimerUpdateStringsTimer() {
+void TFormSiteSurvey::advanceWaitingDots() {
     LabInitializingMsg.setCaption(text(Msg::LabInitializingMsg) + dots(dots_));
     LabSearchingMsg.setCaption(text(Msg::LabSearchingMsg) + dots(dots_));
     dots_ = (dots_ + 1) % 3;
 }
 
 // The computer's Wi-Fi still on the router's private network: the link picture says so.
-void TFormSiteSurvey::TimerWirelessSSSIDTimer() {
+void TFormSiteSurvey::checkHostWifi() {
     hostSsid_ = host_.hostWifiSsid();
     const std::string privateName = host_.privateSsid();
     if (privateName.empty() || hostSsid_.empty()) return;
@@ -293,7 +293,7 @@ void TFormSiteSurvey::SiteSurvey_Thread() {
     // Timers may be switched from any thread: stopped before the first exchange, so that its
     // pause and resume do not start them again.
     host_.setNotificationTimer(false);
-    TimerWLCState.setEnabled(false);
+    linkStatePollTimer.setEnabled(false);
     kit::post([this] { showBusy(); });
     waitForHostAddress();
 
@@ -334,7 +334,7 @@ void TFormSiteSurvey::SiteSurvey_Thread() {
 // get_state failed: the survey gives up but leaves the window as usable as before it began.
 void TFormSiteSurvey::surveyFailedState() {
     scanRunning_ = false;
-    TimerWLCState.setEnabled(true);
+    linkStatePollTimer.setEnabled(true);
     if (RBPopupOn.checked()) host_.setNotificationTimer(true);
     btnSiteSurvey.setEnabled(true);
     restoreCursor();
@@ -377,7 +377,7 @@ void TFormSiteSurvey::resumeAfterAdvancedRefresh() {
         skipSurvey_ = false;
         startSurvey();
     }
-    TimerWLCState.setEnabled(true);
+    linkStatePollTimer.setEnabled(true);
 }
 
 void TFormSiteSurvey::presentEthernet(const channel::LinkState& link) {
@@ -442,13 +442,13 @@ void TFormSiteSurvey::surveyAccepted() {
     LabInitializingMsg.hide();
     if (RBPopupOn.checked()) host_.setNotificationTimer(true);
     refreshGuestSettings();
-    TimerWLCState.setEnabled(true);
+    linkStatePollTimer.setEnabled(true);
     btnSiteSurvey.setEnabled(true);
     restoreCursor();
 }
 
 void TFormSiteSurvey::surveyRefused() {
-    TimerRescan.setEnabled(true);
+    rescanTimer.setEnabled(true);
     LabPathwiseMsg1.setCaption("");
     LabPathwiseMsg2.setCaption(text(Msg::LabSiteSurveyMsg1NotConn));
     LabConnectInternet.setCaption(text(Msg::LabConnectInternetWirelessNotConn));
@@ -458,7 +458,7 @@ void TFormSiteSurvey::surveyRefused() {
 }
 
 void TFormSiteSurvey::finishSurvey() {
-    TimerWLCState.setEnabled(true);
+    linkStatePollTimer.setEnabled(true);
     scanRunning_ = false;
     if (RBPopupOn.checked()) host_.setNotificationTimer(true);
     refreshGuestSettings();
@@ -483,7 +483,7 @@ void TFormSiteSurvey::hideScanLabels() {
     LabInitializingMsg.hide();
 }
 
-void TFormSiteSurvey::TimerSiteSurveyStateTimer() {
+void TFormSiteSurvey::pollSurveyState() {
     polling_.tick();
 }
 

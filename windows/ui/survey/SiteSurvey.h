@@ -52,8 +52,8 @@ class SiteSurveyHost {
     virtual bool taskbarPosition(platform::TaskbarPosition& position) = 0;
     virtual platform::ScreenRect workArea() = 0;
 
-    // The main form's timers: guest notifications (TimerNotification) and survey progress
-    // (TimerSiteSurveyState, which calls TimerSiteSurveyStateTimer).
+    // The main form's timers: guest notifications (guestPollTimer) and survey progress
+    // (surveyStatePollTimer, which calls pollSurveyState).
     virtual bool notificationTimerEnabled() = 0;
     virtual void setNotificationTimer(bool enabled) = 0;
     virtual void setSurveyPollTimer(bool enabled) = 0;
@@ -117,7 +117,7 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
     // The key prompt's OK: the connecting notice, wlc_connect, a refusal reported modally.
     void connectWithKey(const channel::NetworkKey& request);
     // What the device presence sees: the router still starting, and how the computer reaches it
-    // (its USB network function, or Wi-Fi, which TimerWirelessSSSID then watches).
+    // (its USB network function, or Wi-Fi, which hostWifiCheckTimer then watches).
     void showInitializing(bool initializing);
     void showLinkKind(bool usb);
     // The link picture: the computer's Wi-Fi on the router's private network or not.
@@ -139,11 +139,11 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
     void FormMouseDown();
     void SiteSurvey_Thread();
     void btnSiteSurveyClick();
-    void TimerRescanTimer();
-    void TimerSiteSurveyStateTimer();
-    void TimerUpdateStringsTimer();
-    void TimerWirelessSSSIDTimer();
-    void TimerWLCStateTimer();
+    void rescanNetworks();
+    void pollSurveyState();
+    void advanceWaitingDots();
+    void checkHostWifi();
+    void pollLinkState();
     void btnWLCStateClick();
     void btnConnectClick();
     void RBGuestSSIDClick();
@@ -238,10 +238,10 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
     kit::Button btnGuestSetting{*this, {"btnGuestSetting", {111, 256, 70, 14}}};
     kit::Button btnAdvancedSettings{*this, {"btnAdvancedSettings", {185, 256, 68, 14}}};
 
-    kit::Timer TimerUpdateStrings{500};
-    kit::Timer TimerWirelessSSSID{3000};
-    kit::Timer TimerRescan{3000};
-    kit::Timer TimerWLCState{2000};
+    kit::Timer waitingDotsTimer{500};
+    kit::Timer hostWifiCheckTimer{3000};
+    kit::Timer rescanTimer{3000};
+    kit::Timer linkStatePollTimer{2000};
 
   private:
     // SurveyPollingHost: the main form's progress polling.

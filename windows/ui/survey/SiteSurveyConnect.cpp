@@ -110,7 +110,7 @@ void TFormSiteSurvey::sendConnect(const channel::NetworkKey& request, bool modal
     LabPathwiseMsg2.setCaption(text(Msg::LabSiteSurveyMsg1Connecting));
     LabConnectInternet.setCaption(text(Msg::LabSiteSurveyMsg1Connecting));
     setUplinkPicture(0, "");
-    TimerWLCState.setEnabled(true);
+    linkStatePollTimer.setEnabled(true);
     host_.showConnecting(request.ssid);
 }
 
@@ -125,7 +125,7 @@ void TFormSiteSurvey::disconnectFrom(const std::string& ssid) {
     LabPathwiseMsg2.setCaption(text(Msg::LabSiteSurveyMsg1Disconnecting));
     LabConnectInternet.setCaption(text(Msg::LabSiteSurveyMsg1Disconnecting));
     setUplinkPicture(0, "");
-    TimerWLCState.setEnabled(true);
+    linkStatePollTimer.setEnabled(true);
 }
 
 void TFormSiteSurvey::btnWLCStateClick() {
@@ -198,7 +198,7 @@ void TFormSiteSurvey::captionForSelection() {
 
 // The link state, then the uplink presentation again: a cable plugged in or pulled shows here.
 // With a wireless uplink the presentation goes first, so the link state's texts stay.
-void TFormSiteSurvey::TimerWLCStateTimer() {
+void TFormSiteSurvey::pollLinkState() {
     const bool answered = channel_.sendCommand_WLCState();
     if (answered) link_ = channel_.snapshot().linkState;
     LabInitializingMsg.hide();

@@ -49,7 +49,7 @@ class GuestNotificationsTest : public ChannelTest {
     // One poll whose reply reports `body`, and the pop-ups it opens.
     void poll(const std::string& body) {
         http.queueOk(body);
-        guests.TimerNotificationTimer();
+        guests.pollWaitingGuests();
         kit::pumpWait(150, true);
     }
     std::vector<std::pair<int, int>> places() const {
@@ -68,12 +68,12 @@ class GuestNotificationsTest : public ChannelTest {
     kit::Form mainForm{"TFormMain"};
     kit::ListView NotificationListView{mainForm, "NotificationListView"};
     kit::ListView ShowNotificationListView{mainForm, "ShowNotificationListView"};
-    kit::Timer TimerNotification{6000};
-    kit::Timer TimerShowApproveNotice{100};
-    kit::Timer TimerMoveApproveNotice{100};
+    kit::Timer guestPollTimer{6000};
+    kit::Timer approvalPopupOpenTimer{100};
+    kit::Timer approvalPopupRestackTimer{100};
     ui::GuestNotifications guests{{channel, catalogue, texts, NotificationListView,
-                                   ShowNotificationListView, TimerNotification,
-                                   TimerShowApproveNotice, TimerMoveApproveNotice, host}};
+                                   ShowNotificationListView, guestPollTimer, approvalPopupOpenTimer,
+                                   approvalPopupRestackTimer, host}};
 };
 
 TEST_F(GuestNotificationsTest, EachWaitingGuestGetsAStayOnTopPopUpWithItsNameDecoded) {
@@ -162,22 +162,22 @@ TEST_F(GuestNotificationsTest, DecisionsSendTheExactAnswerAndThePopUpGoes) {
 
 TEST_F(GuestNotificationsTest, PollingResumesAfterADecisionOnlyWhileThePromptIsOn) {
     poll("Laptop,00:11:22:33:44:55,5\nPhone,00:11:22:33:44:77,5");
-    TimerNotification.setEnabled(true);
+    guestPollTimer.setEnabled(true);
     http.queueOk("");
     guests.openNotices()[0]->btnIgnore.click();
-    EXPECT_TRUE(TimerNotification.enabled());
-    EXPECT_TRUE(TimerMoveApproveNotice.enabled());
+    EXPECT_TRUE(guestPollTimer.enabled());
+    EXPECT_TRUE(approvalPopupRestackTimer.enabled());
 
     host.promptOn = false;
     http.queueOk("");
     guests.openNotices()[0]->btnIgnore.click();
-    EXPECT_FALSE(TimerNotification.enabled());
-    EXPECT_FALSE(TimerMoveApproveNotice.enabled());
+    EXPECT_FALSE(guestPollTimer.enabled());
+    EXPECT_FALSE(approvalPopupRestackTimer.enabled());
 }
 
 TEST_F(GuestNotificationsTest, NoPollWhileTheSiteSurveyWindowIsOpen) {
     host.surveyOpen = true;
-    guests.TimerNotificationTimer();
+    guests.pollWaitingGuests();
     EXPECT_EQ(http.requestCount(), 0u);
 }
 

@@ -79,8 +79,8 @@ TEST_F(NoticeDialogsTest, ConnectWaitHandsOverToTheTroubleNoticeAfter63Seconds) 
     EXPECT_FALSE(mesg.visible());
     EXPECT_TRUE(mesg3.visible());
     EXPECT_TRUE(flags.connectionTrouble);
-    EXPECT_TRUE(mesg3.TimerProgressConnect.enabled());
-    EXPECT_FALSE(mesg.TimerProgressConnect.enabled());
+    EXPECT_TRUE(mesg3.linkCheckTimer.enabled());
+    EXPECT_FALSE(mesg.connectWaitTimer.enabled());
     EXPECT_EQ(hideSsidRuns, 0);
 
     // The trouble notice checks every 3 s and carries out the request once the router is back.
@@ -98,7 +98,7 @@ TEST_F(NoticeDialogsTest, ConnectWaitStartedDuringAnApplyStillHandsOverAfter63Se
     at(500);
     started = time.now();
     mesg.startConnectWait();
-    EXPECT_FALSE(mesg.TimerProgressApply.enabled());
+    EXPECT_FALSE(mesg.applyProgressTimer.enabled());
     at(62999);
     EXPECT_FALSE(mesg3.visible());
     at(63000);
@@ -147,7 +147,7 @@ TEST_F(NoticeDialogsTest, ResetSucceedsAtTheFirstCheckAfterTheRouterComesBack) {
     EXPECT_EQ(flags.deviceChangeCount, 2);
     at(30600);
     EXPECT_EQ(flags.deviceChangeCount, 0);
-    EXPECT_TRUE(mesg.TimerProgress.enabled());
+    EXPECT_TRUE(mesg.resetProgressTimer.enabled());
 
     at(31000);
     host.adapterFound = true;
@@ -156,7 +156,7 @@ TEST_F(NoticeDialogsTest, ResetSucceedsAtTheFirstCheckAfterTheRouterComesBack) {
     EXPECT_EQ(mesg.LabMsg1.caption(), "Resetting device.");
     at(31200);
     EXPECT_EQ(mesg.LabMsg1.caption(), "Device successfully reset to defaults.");
-    EXPECT_FALSE(mesg.TimerProgress.enabled());
+    EXPECT_FALSE(mesg.resetProgressTimer.enabled());
     EXPECT_TRUE(mesg.btnOK.visible());
     EXPECT_FALSE(mesg.spSkinGauge1.visible());
     EXPECT_FALSE(flags.resetInProgress);
@@ -166,12 +166,12 @@ TEST_F(NoticeDialogsTest, ResetSucceedsAtTheFirstCheckAfterTheRouterComesBack) {
 TEST_F(NoticeDialogsTest, ResetGivesUpAfter121Point2Seconds) {
     startReset();
     at(121199);
-    EXPECT_TRUE(mesg.TimerProgress.enabled());
+    EXPECT_TRUE(mesg.resetProgressTimer.enabled());
     EXPECT_EQ(mesg.LabMsg1.caption(), "Resetting device.");
     EXPECT_EQ(mesg.spSkinGauge1.progress(), 99);
     at(121200);
     EXPECT_EQ(mesg.LabMsg1.caption(), "Unable to reset device.");
-    EXPECT_FALSE(mesg.TimerProgress.enabled());
+    EXPECT_FALSE(mesg.resetProgressTimer.enabled());
     EXPECT_FALSE(flags.resetInProgress);
     mesg.btnOK.click();
     EXPECT_FALSE(mesg.visible());
@@ -189,7 +189,7 @@ TEST_F(NoticeDialogsTest, FirmwareUploadEndsInSuccessOrFailure) {
     EXPECT_EQ(mesg.LabMsg1.caption(), "Firmware update complete.");
     EXPECT_TRUE(called("log TimerProgressFWTimer: GetAdapterInfo"));
     EXPECT_TRUE(called("showFirmwareVersion"));
-    EXPECT_FALSE(mesg.TimerProgressFW.enabled());
+    EXPECT_FALSE(mesg.firmwareProgressTimer.enabled());
     // Left open, the finished notice stays as it is.
     at(600000);
     EXPECT_EQ(mesg.LabMsg1.caption(), "Firmware update complete.");
@@ -199,11 +199,11 @@ TEST_F(NoticeDialogsTest, FirmwareUploadEndsInSuccessOrFailure) {
     started = time.now();
     mesg.startFirmwareUpload(2700);
     at(275399);
-    EXPECT_TRUE(mesg.TimerProgressFW.enabled());
+    EXPECT_TRUE(mesg.firmwareProgressTimer.enabled());
     EXPECT_EQ(mesg.LabMsg1.caption(), "Updating...");
     at(275400);
     EXPECT_EQ(mesg.LabMsg1.caption(), "Unable to update firmware.");
-    EXPECT_FALSE(mesg.TimerProgressFW.enabled());
+    EXPECT_FALSE(mesg.firmwareProgressTimer.enabled());
 }
 
 TEST_F(NoticeDialogsTest, ARefusedUploadEndsTheFirmwareModeAtOnce) {
@@ -212,7 +212,7 @@ TEST_F(NoticeDialogsTest, ARefusedUploadEndsTheFirmwareModeAtOnce) {
     at(2700);
     mesg.failFirmwareUpload();
     EXPECT_EQ(mesg.LabMsg1.caption(), "Unable to update firmware.");
-    EXPECT_FALSE(mesg.TimerProgressFW.enabled());
+    EXPECT_FALSE(mesg.firmwareProgressTimer.enabled());
     EXPECT_TRUE(mesg.btnOK.visible());
     // The device-change handling no longer waits for a router that is not restarting.
     EXPECT_FALSE(flags.resetInProgress);
@@ -224,7 +224,7 @@ TEST_F(NoticeDialogsTest, EscapeDuringAResetClosesTheNoticeAndStopsItsTimer) {
     int escape = kit::kKeyEscape;
     mesg.keyDown(escape);
     EXPECT_FALSE(mesg.visible());
-    EXPECT_FALSE(mesg.TimerProgress.enabled());
+    EXPECT_FALSE(mesg.resetProgressTimer.enabled());
     // Closing hands the guest prompt switch back to the poll timer.
     EXPECT_TRUE(host.notificationTimer);
     EXPECT_TRUE(host.settingsEnabled);

@@ -94,7 +94,7 @@ TEST_F(ConnectingTest, TheGaugeMovesWhileTheNoticeIsOpen) {
     form.closeNotice();
     EXPECT_FALSE(form.visible());
     EXPECT_FALSE(form.isShown());
-    EXPECT_FALSE(form.TimerAnimate.enabled());
+    EXPECT_FALSE(form.gaugeAnimationTimer.enabled());
 }
 
 TEST_F(ConnectingTest, CancelHidesCancelsTheJoinAndCloses) {

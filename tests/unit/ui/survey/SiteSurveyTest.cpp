@@ -226,13 +226,13 @@ class SiteSurveyTest : public ChannelTest {
             platform::ScopedLock hold(routerLock);
             return router.answer(r);
         });
-        surveyHost.pollTimer.onTimer = [this] { form.TimerSiteSurveyStateTimer(); };
+        surveyHost.pollTimer.onTimer = [this] { form.pollSurveyState(); };
     }
     ~SiteSurveyTest() override {
         form.hide();
         for (kit::Timer* timer :
-             {&form.TimerUpdateStrings, &form.TimerWirelessSSSID, &form.TimerRescan,
-              &form.TimerWLCState, &surveyHost.notificationTimer, &surveyHost.pollTimer})
+             {&form.waitingDotsTimer, &form.hostWifiCheckTimer, &form.rescanTimer,
+              &form.linkStatePollTimer, &surveyHost.notificationTimer, &surveyHost.pollTimer})
             timer->setEnabled(false);
         kit::waitForWorkers();
     }
@@ -280,7 +280,7 @@ TEST_F(SiteSurveyTest, AWirelessUplinkScansAndFillsTheList) {
     EXPECT_FALSE(form.LabSearchingMsg.visible());
     EXPECT_TRUE(form.btnConnect.enabled());
     EXPECT_TRUE(form.btnSiteSurvey.enabled());
-    EXPECT_TRUE(form.TimerWLCState.enabled());
+    EXPECT_TRUE(form.linkStatePollTimer.enabled());
     EXPECT_EQ(form.LabConnectInternet.caption(), text(Msg::LabSiteSurveyMsg1NotConn));
     EXPECT_EQ(form.GroupBoxWireless.caption(), text(Msg::GroupBoxWireless_Caption));
     EXPECT_TRUE(surveyHost.notificationTimer.enabled()); // the guest prompt is on
@@ -303,7 +303,7 @@ TEST_F(SiteSurveyTest, AnEthernetUplinkShowsTheConnectionStatusInstead) {
     EXPECT_FALSE(form.ImageEth_Wireless.visible());
     // sw_bridge 1: Ethernet adapter mode.
     EXPECT_EQ(form.LabOperationModeMsgSurvey.caption(), text(Msg::LabBridgeModeMsgSurvey));
-    EXPECT_TRUE(form.TimerWLCState.enabled());
+    EXPECT_TRUE(form.linkStatePollTimer.enabled());
     EXPECT_FALSE(form.scanRunning());
 
     // Over the computer's Wi-Fi the other picture shows and no mode advice.
@@ -324,7 +324,7 @@ TEST_F(SiteSurveyTest, NoUplinkAtAllAdvisesSwitchingOneOn) {
     EXPECT_FALSE(form.btnConnect.enabled());
     EXPECT_EQ(form.LabConnectInternet.caption(), "");
     EXPECT_FALSE(form.ImageEth_USB.visible());
-    EXPECT_TRUE(form.TimerWLCState.enabled());
+    EXPECT_TRUE(form.linkStatePollTimer.enabled());
 }
 
 TEST_F(SiteSurveyTest, TheUplinkFollowsTheRouterWithinOneLinkTimerPeriod) {
@@ -390,7 +390,7 @@ TEST_F(SiteSurveyTest, AFailedStateReadLeavesRescanAndTheTimersWorking) {
     openAndSettle();
     EXPECT_EQ(sent("site_survey"), 0);
     EXPECT_FALSE(form.scanRunning());
-    EXPECT_TRUE(form.TimerWLCState.enabled());
+    EXPECT_TRUE(form.linkStatePollTimer.enabled());
     EXPECT_TRUE(surveyHost.notificationTimer.enabled());
     EXPECT_EQ(kit::busyCount(), 0);
     router.failState = false;
@@ -407,7 +407,7 @@ TEST_F(SiteSurveyTest, ARefusedScanIsRetriedAfterThreeSeconds) {
     EXPECT_EQ(sent("site_survey"), 1);
     EXPECT_EQ(form.LabConnectInternet.caption(), text(Msg::LabConnectInternetWirelessNotConn));
     EXPECT_EQ(form.spPngImageConnectInternet.imageIndex(), 1);
-    EXPECT_TRUE(form.TimerRescan.enabled());
+    EXPECT_TRUE(form.rescanTimer.enabled());
     router.refuseSurvey = false;
     settle(3000);
     EXPECT_TRUE(surveyHost.loggedLine("TimerRescan"));
@@ -484,7 +484,7 @@ TEST_F(SiteSurveyTest, ClosingShowsTheBalloonUntilItWasClicked) {
     form.close();
     EXPECT_EQ(surveyHost.balloons, std::vector<std::string>{text(Msg::BalloonCaption)});
     EXPECT_TRUE(form.closed());
-    EXPECT_FALSE(form.TimerWLCState.enabled());
+    EXPECT_FALSE(form.linkStatePollTimer.enabled());
     surveyHost.minimise = "1";
     form.show();
     kit::testing::pressKey(form, kit::kKeyEscape);
@@ -722,7 +722,7 @@ TEST_F(SiteSurveyTest, AfterAFailedGuestReadTheSwitchNeverSendsAnEmptyName) {
 TEST_F(SiteSurveyTest, TheBrokenLinkPictureFollowsTheComputersWifi) {
     surveyHost.usb = false;
     form.show();
-    EXPECT_TRUE(form.TimerWirelessSSSID.enabled());
+    EXPECT_TRUE(form.hostWifiCheckTimer.enabled());
     surveyHost.hostSsid = "Neighbour";
     time.advance(3000);
     EXPECT_EQ(form.spPngImageConnectPathwise.imageIndex(), 1);

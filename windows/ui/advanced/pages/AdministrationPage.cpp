@@ -41,7 +41,7 @@ AdministrationPage::AdministrationPage(kit::TabSheet& sheet, channel::Channel& c
     sheet.onShow = [this] { TabSheetAdministrationShow(); };
     RBModeBridge.onClick = [this] { RBModeBridgeClick(); };
     RBModeRouter.onClick = [this] { RBModeBridgeClick(); };
-    TimerOperationMode.onTimer = [this] { TimerOperationModeTimer(); };
+    modeChangePollTimer.onTimer = [this] { pollModeChange(); };
     btnResettodefault.onClick = [this] { btnResettodefaultClick(); };
     LabLink.onClick = [this] { LabLinkClick(); };
     LabLink.onMouseMove = [this] { LabLinkMouseMove(); };
@@ -49,11 +49,11 @@ AdministrationPage::AdministrationPage(kit::TabSheet& sheet, channel::Channel& c
     LabUpgradeFirmwareMsg.onClick = [this] { LabUpgradeFirmwareMsgClick(); };
     btnCheck.onClick = [this] { btnCheckClick(); };
     btnCheckTest.onClick = [this] { btnCheckTestClick(); };
-    TimerCheckFirmwareMsg.onTimer = [this] { TimerCheckFirmwareMsgTimer(); };
-    TimerUpload.onTimer = [this] { TimerUploadTimer(); };
+    checkingDotsTimer.onTimer = [this] { advanceCheckingDots(); };
+    uploadStartTimer.onTimer = [this] { beginUpload(); };
     btnBrowse.onClick = [this] { btnBrowseClick(); };
     btnUpload.onClick = [this] { btnUploadClick(); };
-    Timer1.onTimer = [this] { Timer1Timer(); };
+    uploadProgressTimer.onTimer = [this] { showUploadProgress(); };
 }
 
 void AdministrationPage::windowShown(bool routerOnUsb) {
@@ -125,14 +125,14 @@ void AdministrationPage::RBModeBridgeClick() {
     showModeText(bridge);
     host_.showMacCloneTab(!bridge);
     modePolls_ = 0;
-    TimerOperationMode.setEnabled(true);
+    modeChangePollTimer.setEnabled(true);
     // The router restarts its network to apply it; only the polls below can confirm it.
     channel_.sendCommand_OperationMode(channel::kDirectionSet, bridge ? 1 : 0);
 }
 
-void AdministrationPage::TimerOperationModeTimer() {
+void AdministrationPage::pollModeChange() {
     if (modePolls_++ >= kLastModePoll) {
-        TimerOperationMode.setEnabled(false);
+        modeChangePollTimer.setEnabled(false);
         reportChange(host_, false);
         return;
     }
@@ -140,7 +140,7 @@ void AdministrationPage::TimerOperationModeTimer() {
     const uint32_t mode = channel_.snapshot().linkState.sw_bridge;
     // Until the router has restarted its network it still reports the old mode.
     if (mode != (ethernetAdapterMode() ? 1u : 0u)) return;
-    TimerOperationMode.setEnabled(false);
+    modeChangePollTimer.setEnabled(false);
     host_.showSurveyOperationMode(mode);
     reportChange(host_, true);
 }

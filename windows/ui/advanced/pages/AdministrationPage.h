@@ -85,7 +85,7 @@ class AdministrationPage : private firmware::CheckHost, private firmware::Upload
 
     void TabSheetAdministrationShow();
     void RBModeBridgeClick();
-    void TimerOperationModeTimer();
+    void pollModeChange();
     void btnResettodefaultClick();
     void LabLinkClick();
     void LabLinkMouseMove();
@@ -93,11 +93,11 @@ class AdministrationPage : private firmware::CheckHost, private firmware::Upload
     void LabUpgradeFirmwareMsgClick();
     void btnCheckClick();
     void btnCheckTestClick();
-    void TimerCheckFirmwareMsgTimer();
-    void TimerUploadTimer();
+    void advanceCheckingDots();
+    void beginUpload();
     void btnBrowseClick();
     void btnUploadClick();
-    void Timer1Timer();
+    void showUploadProgress();
 
   private:
     kit::TabSheet& sheet_;
@@ -146,10 +146,10 @@ class AdministrationPage : private firmware::CheckHost, private firmware::Upload
     kit::Edit EdtFWMsg{sheet_.form(), "EdtFWMsg", &sheet_};
     kit::Label ansiDownloadFileDestTrx{sheet_.form(), "ansiDownloadFileDestTrx", &sheet_};
 
-    kit::Timer TimerCheckFirmwareMsg{500};
-    kit::Timer TimerUpload{100};
-    kit::Timer TimerOperationMode{5000};
-    kit::Timer Timer1{1000};
+    kit::Timer checkingDotsTimer{500};
+    kit::Timer uploadStartTimer{100};
+    kit::Timer modeChangePollTimer{5000};
+    kit::Timer uploadProgressTimer{1000};
 
   private:
     // firmware::CheckHost and firmware::UploadHost, called on the workers.

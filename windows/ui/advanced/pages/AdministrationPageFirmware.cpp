@@ -26,7 +26,7 @@ void AdministrationPage::log(const std::string& line) {
 
 void AdministrationPage::btnCheckClick() {
     kit::beginBusy();
-    TimerCheckFirmwareMsg.setEnabled(false);
+    checkingDotsTimer.setEnabled(false);
     LabCheckFirmwareMsg.setCaption("");
     startCheck();
 }
@@ -45,20 +45,20 @@ void AdministrationPage::startCheck() {
     setup.currentVersion = currentVersion_;
     ansiDownloadFileDestTrx.setCaption("");
     checkFrame_ = 0;
-    TimerCheckFirmwareMsg.setEnabled(true);
+    checkingDotsTimer.setEnabled(true);
     kit::startThread([this, setup] {
         const firmware::CheckResult result =
             firmware::runFirmwareCheck(setup, host_.downloadClients(), *this);
         if (result.imageReady)
             kit::post([this, path = result.imagePath] {
                 ansiDownloadFileDestTrx.setCaption(path);
-                TimerUpload.setEnabled(true);
+                uploadStartTimer.setEnabled(true);
             });
         kit::endBusy();
     });
 }
 
-void AdministrationPage::TimerCheckFirmwareMsgTimer() {
+void AdministrationPage::advanceCheckingDots() {
     const int frame = checkFrame_;
     checkFrame_ = (checkFrame_ + 1) % kCheckFrames;
     LabCheckFirmwareMsg.setCaption(catalogue_.text(Msg::Check_Msg1) + std::string(frame, '.'));
@@ -66,7 +66,7 @@ void AdministrationPage::TimerCheckFirmwareMsgTimer() {
 
 void AdministrationPage::checkEnded(const std::string& catalogueKey) {
     kit::post([this, catalogueKey] {
-        TimerCheckFirmwareMsg.setEnabled(false);
+        checkingDotsTimer.setEnabled(false);
         LabCheckFirmwareMsg.setCaption(catalogueText(catalogueKey));
     });
 }
@@ -79,12 +79,12 @@ void AdministrationPage::newerFirmwareFound(const std::string&, const std::strin
     });
 }
 
-void AdministrationPage::TimerUploadTimer() {
-    TimerUpload.setEnabled(false);
+void AdministrationPage::beginUpload() {
+    uploadStartTimer.setEnabled(false);
     if (!host_.confirmFirmwareUpgrade()) return;
     const std::string path = ansiDownloadFileDestTrx.caption();
     if (!platform::localFileSize(path)) {
-        TimerCheckFirmwareMsg.setEnabled(false);
+        checkingDotsTimer.setEnabled(false);
         LabCheckFirmwareMsg.setCaption(catalogue_.text(Msg::Check_Error2));
         return;
     }
@@ -128,7 +128,7 @@ void AdministrationPage::uploadStarting(const firmware::UploadPlan& plan) {
         host_.startFirmwareProgress(plan.tickMs);
         pbS.setRange(0, static_cast<int>(plan.bodySize));
         pbS.setProgress(0);
-        Timer1.setEnabled(true);
+        uploadProgressTimer.setEnabled(true);
     });
 }
 
@@ -136,14 +136,14 @@ void AdministrationPage::uploadProgress(uint64_t sent, uint64_t) {
     uploadSent_ = sent;
 }
 
-void AdministrationPage::Timer1Timer() {
+void AdministrationPage::showUploadProgress() {
     const uint64_t sent = uploadSent_;
     pbS.setProgress(static_cast<int>(sent));
     EdtFWMsg.setText(std::to_string(sent) + "//" + std::to_string(uploadTotal_.load()));
 }
 
 void AdministrationPage::uploadEnded(const std::string& answer) {
-    Timer1.setEnabled(false);
+    uploadProgressTimer.setEnabled(false);
     EdtFWMsg.setText(answer);
     host_.closeAdvancedWindow();
 }
@@ -157,7 +157,7 @@ void AdministrationPage::uploadFailed(const std::string& errorText) {
 
 void AdministrationPage::uploadDelivered(const std::string& answer) {
     kit::post([this, answer] {
-        Timer1Timer();
+        showUploadProgress();
         uploadEnded(answer);
     });
 }

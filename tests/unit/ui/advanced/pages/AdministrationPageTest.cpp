@@ -220,7 +220,7 @@ TEST_F(AdministrationPageTest, AModeChangeIsSavedWhenAPollShowsIt) {
     EXPECT_EQ(host.events, (std::vector<std::string>{"progress", "progress closed"}));
     EXPECT_TRUE(host.called("survey mode 1"));
     EXPECT_TRUE(host.called("log RBModeBridgeClick"));
-    EXPECT_FALSE(page.TimerOperationMode.enabled());
+    EXPECT_FALSE(page.modeChangePollTimer.enabled());
     EXPECT_TRUE(page.ethernetAdapterMode());
 }
 
@@ -239,12 +239,12 @@ TEST_F(AdministrationPageTest, AModeNeverConfirmedGivesUpAtTheFourteenthTick) {
         time.advance(0);
         time.advance(65000);
         EXPECT_TRUE(host.messages.empty()) << c.what;
-        EXPECT_TRUE(page.TimerOperationMode.enabled()) << c.what;
+        EXPECT_TRUE(page.modeChangePollTimer.enabled()) << c.what;
         time.advance(5000);
         EXPECT_EQ(host.messages, std::vector<std::string>{"Mesg2_Fail1"}) << c.what;
         EXPECT_EQ(host.kinds, std::vector<int>{kMessageError}) << c.what;
         EXPECT_EQ(host.events, (std::vector<std::string>{"progress", "progress closed"})) << c.what;
-        EXPECT_FALSE(page.TimerOperationMode.enabled()) << c.what;
+        EXPECT_FALSE(page.modeChangePollTimer.enabled()) << c.what;
         EXPECT_FALSE(host.called("survey mode 1")) << c.what;
         // set_op_mode and thirteen polls; the fourteenth tick only gives up.
         EXPECT_EQ(http.requestCount(), 14u) << c.what;
@@ -280,7 +280,7 @@ TEST_F(AdministrationPageTest, LinksOpenTheSupportPageAndTheRoutersOwnPage) {
 TEST_F(AdministrationPageTest, TheCheckAnimationCyclesThroughThreeFrames) {
     const std::string text = catalogue.text(Msg::Check_Msg1);
     for (const char* dots : {"", ".", "..", "", "."}) {
-        page.TimerCheckFirmwareMsgTimer();
+        page.advanceCheckingDots();
         EXPECT_EQ(page.LabCheckFirmwareMsg.caption(), text + dots);
     }
 }
@@ -294,17 +294,17 @@ TEST_F(AdministrationPageTest, ANewerFirmwareIsFetchedOfferedAndUploaded) {
     EXPECT_EQ(kit::busyCount(), 1);
     settle();
     EXPECT_EQ(kit::busyCount(), 0);
-    EXPECT_FALSE(page.TimerCheckFirmwareMsg.enabled());
+    EXPECT_FALSE(page.checkingDotsTimer.enabled());
     EXPECT_EQ(page.LabCheckFirmwareMsg.caption(), "");
     EXPECT_EQ(page.ansiDownloadFileDestTrx.caption(), folder.file("QX-410ZKP_3-0-1-0.trx"));
     EXPECT_TRUE(host.called("site survey closed"));
     EXPECT_TRUE(host.called("notification timer off"));
     EXPECT_FALSE(host.called("asked to upgrade"));
 
-    time.advance(100); // TimerUpload
+    time.advance(100); // uploadStartTimer
     settle();
     EXPECT_TRUE(host.called("asked to upgrade"));
-    EXPECT_FALSE(page.TimerUpload.enabled());
+    EXPECT_FALSE(page.uploadStartTimer.enabled());
     EXPECT_EQ(routerActions(), std::vector<std::string>{"/upgrade.cgi"});
     EXPECT_TRUE(host.called("router restart expected"));
     EXPECT_TRUE(host.called("firmware progress 1800"));
@@ -312,7 +312,7 @@ TEST_F(AdministrationPageTest, ANewerFirmwareIsFetchedOfferedAndUploaded) {
     EXPECT_EQ(page.imageVersion(), "3.0.1.0");
     EXPECT_EQ(page.EdtFWMsg.text(), "<html>upgrading</html>");
     EXPECT_EQ(page.pbS.progress(), page.pbS.maxValue());
-    EXPECT_FALSE(page.Timer1.enabled());
+    EXPECT_FALSE(page.uploadProgressTimer.enabled());
     EXPECT_FALSE(host.called("upload failed"));
 }
 
@@ -366,7 +366,7 @@ TEST_F(AdministrationPageTest, EveryCheckWithoutAnImageStopsTheAnimationAndSaysW
         if (c.info) serverFiles[kInfoPath] = c.info;
         page.btnCheckClick();
         settle();
-        EXPECT_FALSE(page.TimerCheckFirmwareMsg.enabled()) << c.what;
+        EXPECT_FALSE(page.checkingDotsTimer.enabled()) << c.what;
         EXPECT_EQ(page.LabCheckFirmwareMsg.caption(),
                   catalogue.text(*MessageCatalogue::find(c.shown)))
             << c.what;
@@ -440,7 +440,7 @@ TEST_F(AdministrationPageTest, AnUploadTheRouterRefusesIsReportedAtOnce) {
         EXPECT_TRUE(host.called("upload failed")) << status;
         EXPECT_EQ(page.EdtFWMsg.text(), "HTTP/1.0 " + std::to_string(status) + " Refused");
         EXPECT_EQ(host.windowEvents, (std::vector<std::string>{"hide", "close"}));
-        EXPECT_FALSE(page.Timer1.enabled());
+        EXPECT_FALSE(page.uploadProgressTimer.enabled());
     }
 }
 
