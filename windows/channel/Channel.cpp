@@ -64,14 +64,23 @@ void Channel::log(const std::string& line) const {
 // once the exchange owns the channel.
 bool Channel::send(const Command& command, const std::string& body, const Keep& keep) {
     log(CommandLogLine(command));
+    cancels_.noteOutcome(false);
+    const ThreadCancels::Check over = cancels_.check();
+    const auto cancelledNow = [this, &over] { return host_.closing() || (over && over()); };
     const bool settingsPath = command.path == CommandPath::Settings;
-    GateScope scope(gate_, [&] { return host_.closing() || (!settingsPath && blocked_); });
-    if (!scope.entered()) return false;
+    GateScope scope(gate_, [&] { return cancelledNow() || (!settingsPath && blocked_); });
+    if (!scope.entered()) {
+        cancels_.noteOutcome(scope.closeAsked() || cancelledNow());
+        return false;
+    }
+    ownerCancel_ = over;
     wizcfgStatus_ = command.code;
     readSection_ = command.clear;
     if (command.code == WAIT_SupervisorCode) setSessionToken("");
     const std::string sent = command.fixedBody ? std::string(command.fixedBody) : body;
     const bool done = settingsPath ? PostSettings(sent) : ExchangeCommand(sent);
+    ownerCancel_ = nullptr;
+    if (!done && cancelledNow()) cancels_.noteOutcome(true);
     if (done && keep) {
         platform::ScopedLock hold(stateLock_);
         keep(state_);
@@ -231,6 +240,14 @@ bool Channel::sendCommand_WANInfo(int direction, const WanSettings& wan) {
 }
 bool Channel::sendCommand_SupervisorCode(const std::string& encodedCode) {
     return send(c::SupervisorCode, "supervisor_code=" + encodedCode);
+}
+
+CancelScope::CancelScope(Channel& channel, std::function<bool()> over) : channel_(channel) {
+    channel_.cancels_.setCheck(std::move(over));
+}
+
+CancelScope::~CancelScope() {
+    channel_.cancels_.forget();
 }
 
 } // namespace channel

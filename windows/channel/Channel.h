@@ -12,6 +12,7 @@
 #include "channel/DeviceState.h"
 #include "channel/ExchangeGate.h"
 #include "channel/ReplyParser.h"
+#include "channel/ThreadCancels.h"
 #include "platform/HttpClient.h"
 #include "platform/Threads.h"
 
@@ -76,6 +77,10 @@ class Channel {
     // An exchange or the cool-down after a failure holds the channel: a command sent now is
     // refused without being tried. A poller skips its tick instead of giving up.
     bool busy() { return blocked_ || gate_.taken(); }
+    // The calling thread's last command was cancelled, not failed: a window closed while it ran
+    // or waited for its turn, or the utility is closing. A cancel is the user's own act, so
+    // callers report nothing.
+    bool cancelled() const { return cancels_.lastCancelled(); }
     std::string sessionToken() const;
     void setSessionToken(const std::string& token);
     [[nodiscard]] ReplySubscription addReplyObserver(ReplyObserver observer);
@@ -133,6 +138,7 @@ class Channel {
     friend class ReplySubscription;
     void removeReplyObserver(uint64_t id);
 
+    friend class CancelScope;
     // What a successful write leaves in the record: its own values.
     using Keep = std::function<void(DeviceState&)>;
     bool send(const Command& command, const std::string& body = "", const Keep& keep = nullptr);
@@ -147,12 +153,17 @@ class Channel {
     bool parseReply(const platform::HttpResponse& reply);
     bool sentBackToLogin(const platform::HttpResponse& reply, const std::string& logged);
     bool cancelledExchange(const platform::HttpResponse& reply, const std::string& logged);
+    // The running exchange is no longer wanted: the utility is closing, or the window that
+    // started the calling worker has closed.
+    std::function<bool()> exchangeCancelled() const;
     std::string endpoint(const char* path) const;
     void log(const std::string& line) const;
 
     ChannelHost& host_;
     ChannelSetup setup_;
     ExchangeGate gate_;
+    ThreadCancels cancels_;
+    ThreadCancels::Check ownerCancel_; // the check of the thread that owns the channel
     mutable platform::Lock stateLock_; // held while the record is copied or replaced
     DeviceState state_;
     void (*readSection_)(DeviceState&) = nullptr; // the outstanding read's, cleared in its reply
@@ -163,6 +174,19 @@ class Channel {
     // Under stateLock_, so that an observer removed is not running and is never called again.
     std::vector<std::pair<uint64_t, ReplyObserver>> observers_;
     uint64_t lastObserver_ = 0;
+};
+
+// While it lives, the commands its thread sends end as cancelled once `over` says so: a worker
+// that a window started stops talking to the router when that window closes.
+class CancelScope {
+  public:
+    CancelScope(Channel& channel, std::function<bool()> over);
+    ~CancelScope();
+    CancelScope(const CancelScope&) = delete;
+    CancelScope& operator=(const CancelScope&) = delete;
+
+  private:
+    Channel& channel_;
 };
 
 } // namespace channel

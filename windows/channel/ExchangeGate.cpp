@@ -17,18 +17,18 @@ bool ExchangeGate::tryTake(uint32_t thread, bool& nested) {
     return true;
 }
 
-bool ExchangeGate::enter(const std::function<bool()>& giveUp) {
+bool ExchangeGate::enter(const std::function<bool()>& giveUp, bool& closeAsked) {
     const uint32_t thread = platform::currentThreadId();
     bool entered = false;
-    bool closing = false;
+    closeAsked = false;
     const auto settled = [&] {
-        if (closing || giveUp()) return true;
+        if (closeAsked || giveUp()) return true;
         bool nested = false;
         entered = tryTake(thread, nested);
         return entered || nested;
     };
     if (kit::isUiThread()) {
-        kit::waitForExchange(settled, [&closing] { closing = true; });
+        kit::waitForExchange(settled, [&closeAsked] { closeAsked = true; });
     } else {
         while (!settled())
             left_.wait(kWaitRoundMs);

@@ -12,8 +12,8 @@ class ExchangeGate {
     // Takes the channel. Refused at once when the calling thread owns it already or when
     // `giveUp` says so; otherwise waits for the owner to leave (on the UI thread handling only
     // paint and sent messages), asking `giveUp` again while it waits. On the UI thread a
-    // request to close a window ends the wait too.
-    bool enter(const std::function<bool()>& giveUp);
+    // request to close a window ends the wait too, and sets `closeAsked`.
+    bool enter(const std::function<bool()>& giveUp, bool& closeAsked);
     void leave();
     // An exchange owns the channel now.
     bool taken();
@@ -31,16 +31,19 @@ class ExchangeGate {
 class GateScope {
   public:
     GateScope(ExchangeGate& gate, const std::function<bool()>& giveUp)
-        : gate_(gate), entered_(gate.enter(giveUp)) {}
+        : gate_(gate), entered_(gate.enter(giveUp, closeAsked_)) {}
     ~GateScope() {
         if (entered_) gate_.leave();
     }
     GateScope(const GateScope&) = delete;
     GateScope& operator=(const GateScope&) = delete;
     bool entered() const { return entered_; }
+    // Not entered because a window was asked to close meanwhile.
+    bool closeAsked() const { return closeAsked_; }
 
   private:
     ExchangeGate& gate_;
+    bool closeAsked_ = false;
     bool entered_;
 };
 

@@ -42,7 +42,7 @@ bool Channel::ExchangeCommand(const std::string& body) {
     request.connectTimeoutMs = kMainPathTimeoutMs;
     request.readTimeoutMs = kMainPathTimeoutMs;
     request.totalTimeoutMs = leaving ? kLeavingBudgetMs : kCommandBudgetMs;
-    request.cancelled = [this] { return host_.closing(); };
+    request.cancelled = exchangeCancelled();
     request.headers.push_back({"Content-Type", kFormContentType});
     const std::string token = sessionToken();
     if (!token.empty()) request.headers.push_back({"Cookie", token});
@@ -92,10 +92,16 @@ bool Channel::ExchangeCommand(const std::string& body) {
     return parsed;
 }
 
+// Asked from the sender's thread, which may outlive the exchange: it holds its own copy.
+std::function<bool()> Channel::exchangeCancelled() const {
+    return [this, over = ownerCancel_] { return host_.closing() || (over && over()); };
+}
+
 // A window closed or the utility closing: nobody waits for the reply, and nothing failed.
 bool Channel::cancelledExchange(const platform::HttpResponse& reply, const std::string& logged) {
     if (reply.failure != platform::HttpFailure::Cancelled) return false;
     log("Post Cancelled : " + logged);
+    cancels_.noteOutcome(true);
     return true;
 }
 
@@ -151,7 +157,7 @@ bool Channel::PostSettings(const std::string& body) {
     request.connectTimeoutMs = kSettingsPathTimeoutMs;
     request.readTimeoutMs = kSettingsPathTimeoutMs;
     request.totalTimeoutMs = kCommandBudgetMs;
-    request.cancelled = [this] { return host_.closing(); };
+    request.cancelled = exchangeCancelled();
     request.headers.push_back({"Content-Type", kFormContentType});
     request.url = endpoint("/utilityRequest.cgi");
     request.body = body;

@@ -95,14 +95,72 @@ advanced_change_is_kept() {
     e2e_shot advanced-reopened
 }
 
+# The window opened anew, so that it reads what the router holds now.
+advanced_reopen() {
+    if drv wait TFormAdvanced 500; then
+        drv key TFormAdvanced PageControlAdvanced 27 && drv gone TFormAdvanced 5000 ||
+            { e2e_log "Escape did not close the window"; return 1; }
+    fi
+    advanced_open
+}
+
+# The router on PPPoE as user olduser, reached over an Ethernet cable (the Ethernet WAN tab shows).
+ADVANCED_OLD_PPPOE='{"router":{"wan_state":1,"wan":{"wan_proto":"pppoe","wan_pppoe_username":"olduser","wan_pppoe_passwd":"oldpass"}}}'
+
+advanced_ethernet_uplink() {
+    sim_state "$ADVANCED_OLD_PPPOE" || return 1
+    drv expect TFormSiteSurvey LabConnectInternet "Ethernet" 10000
+}
+
+# Lines of routersim's request log after the first `seen` ones that hold `text`.
+advanced_requested_since() { # seen text
+    tail -n +$(($1 + 1)) "$E2E_WORK/requests.jsonl" | grep -F "$2"
+}
+
+# The WAN page picked, a type chosen and Apply pressed while the router still answers its read:
+# refused with the could-not-read message and nothing sent. Once the read has landed the page
+# shows the router's PPPoE account, and a change sends only what the page shows.
+advanced_wan_change_waits_for_the_read() {
+    need_login && advanced_ethernet_uplink || return 1
+    # The opening reads each setting in turn; slowed (under the silence deadline), the reads
+    # before the WAN settings and that one leave time to act before it lands.
+    local action
+    for action in get_macclone get_wan_info; do
+        sim_fault "{\"kind\":\"slow\",\"action\":\"$action\",\"delay_ms\":2500,\"count\":1}" ||
+            return 1
+    done
+    local seen
+    seen=$(wc -l <"$E2E_WORK/requests.jsonl")
+    advanced_reopen && advanced_show_tab 4 RBWANAutomatic || return 1
+    drv click TFormAdvanced RBWANAutomatic && drv click TFormAdvanced btnWANApply || return 1
+    drv contains TFormMesg2 LabMsg1 "Could not connect to QX-410ZKP." 10000 ||
+        { e2e_log "Apply before the read was not refused"; return 1; }
+    e2e_shot advanced-wan-refused-while-read
+    drv click TFormMesg2 btnOK && drv gone TFormMesg2 5000 || return 1
+    drv expect TFormAdvanced EdtPPPoEUserName "olduser" 20000 ||
+        { e2e_log "the read did not land: $(drv text TFormAdvanced EdtPPPoEUserName)"; return 1; }
+    ! advanced_requested_since "$seen" "action_mode=set_wan_info" >/dev/null ||
+        { e2e_log "a refused Apply sent: $(advanced_requested_since "$seen" set_wan_info)"; return 1; }
+    e2e_shot advanced-wan-read
+    drv click TFormAdvanced RBWANAutomatic && drv click TFormAdvanced btnWANApply &&
+        advanced_saved || return 1
+    local sent
+    sent=$(advanced_requested_since "$seen" "action_mode=set_wan_info" |
+        grep -o 'action_mode=set_wan_info[^"]*')
+    [ "$sent" = "action_mode=set_wan_info&wan_proto=dhcp&wan_dnsenable_x=1&wan_unit=0" ] ||
+        { e2e_log "routersim saw: $sent"; return 1; }
+    sim_state '{"router":{"wan_state":0}}'
+}
+
 # A PPPoE account whose name holds a space, typed on the Ethernet WAN page: routersim gets it
-# encoded and the page shows it again as typed when the window opens again.
+# encoded and the page shows it again as typed when the window opens again. The page is changed
+# only once it shows the router's account: before, Apply is refused.
 advanced_pppoe_account_is_kept() {
-    need_login || return 1
-    sim_state '{"router":{"wan_state":1}}' || return 1
-    drv wait TFormAdvanced 1000 || advanced_open || return 1
-    drv expect TFormSiteSurvey LabConnectInternet "Ethernet" 10000 || return 1
-    advanced_show_tab 4 RBWANAutomatic && drv click TFormAdvanced RBWANPPPoE || return 1
+    need_login && advanced_ethernet_uplink || return 1
+    advanced_reopen && advanced_show_tab 4 RBWANAutomatic || return 1
+    drv expect TFormAdvanced EdtPPPoEUserName "olduser" 20000 ||
+        { e2e_log "the page shows no PPPoE account: $(drv text TFormAdvanced EdtPPPoEUserName)"; return 1; }
+    drv click TFormAdvanced RBWANPPPoE || return 1
     drv clear TFormAdvanced EdtPPPoEUserName &&
         drv type TFormAdvanced EdtPPPoEUserName "home user" &&
         drv clear TFormAdvanced PasswordEdtPPPoEPassword &&
@@ -237,11 +295,63 @@ advanced_add_profile() { # ssid authentication-index key
     drv click TFormWirelessProfileEdit btnOK && drv gone TFormWirelessProfileEdit 5000
 }
 
-# Two profiles added (the newest on top), the top one moved down, the list applied.
+# Three profiles stored on the router, the first of them "Stored".
+ADVANCED_STORED_PROFILES='{"router":{"wan_state":0,"profiles":[{"ssid":"Stored","auth":1,"encrypt":0},{"ssid":"Kept 2","auth":1,"encrypt":0},{"ssid":"Kept 3","auth":1,"encrypt":0}]}}'
+
+advanced_shows() { # control
+    [[ "$(drv state TFormAdvanced "$1" | tr -d '\r')" == *"visible=1"* ]]
+}
+
+advanced_profile_rows() {
+    drv rows TFormAdvanced ListViewWirelessProfile | tr -d '\r' | cut -f1-3 | tr '\t\n' ' |'
+}
+
+# The Wireless Profile page shows the router's stored list.
+advanced_profiles_read() {
+    local rows=""
+    for _ in $(seq 40); do
+        rows=$(advanced_profile_rows)
+        [[ "$rows" == *"Stored Unsecured|"* ]] && return 0
+        sleep 0.5
+    done
+    e2e_log "the profile list reads: $rows"
+    return 1
+}
+
+# The router's profile list could not be read: the page says so instead of showing an empty
+# list, and Apply is refused without anything sent (an empty list would erase the router's
+# profiles).
+advanced_unread_profiles_not_applied() {
+    need_login && sim_state "$ADVANCED_STORED_PROFILES" || return 1
+    drv expect TFormSiteSurvey LabConnectInternet "Not connected" 10000 || return 1
+    sim_fault '{"kind":"not_found","action":"get_conprofile"}' || return 1
+    local seen
+    seen=$(wc -l <"$E2E_WORK/requests.jsonl")
+    advanced_reopen && advanced_show_tab 4 btnAdd || return 1
+    e2e_poll 20 advanced_shows LabProfilesUnread
+    local shown=$?
+    e2e_sim_admin DELETE /admin/faults >/dev/null
+    [ $shown = 0 ] && drv expect TFormAdvanced LabProfilesUnread "Could not connect to QX-410ZKP." 1000 ||
+        { e2e_log "the page does not say it could not read"; return 1; }
+    [ -z "$(advanced_profile_rows)" ] || { e2e_log "an unread list shows rows"; return 1; }
+    e2e_shot advanced-profiles-unread
+    drv click TFormAdvanced btnApply || return 1
+    drv contains TFormMesg2 LabMsg1 "Could not connect to QX-410ZKP." 10000 ||
+        { e2e_log "Apply on an unread list was not refused"; return 1; }
+    e2e_shot advanced-profiles-apply-refused
+    drv click TFormMesg2 btnOK && drv gone TFormMesg2 5000 || return 1
+    ! advanced_requested_since "$seen" "action_mode=set_conprofile" >/dev/null ||
+        { e2e_log "routersim saw: $(advanced_requested_since "$seen" set_conprofile)"; return 1; }
+    [ "$(e2e_sim_admin GET /admin/state | jq '.router.profiles | length')" = 3 ] ||
+        { e2e_log "the router's profiles changed"; return 1; }
+}
+
+# Two profiles added (the newest on top), the top one moved down, the list applied. The page is
+# changed once it shows the router's list: the list read later would replace what was added.
 advanced_profiles_applied_in_order() {
-    need_login || return 1
-    drv wait TFormAdvanced 1000 || advanced_open || return 1
-    advanced_show_tab 4 btnAdd || return 1
+    need_login && sim_state "$ADVANCED_STORED_PROFILES" || return 1
+    drv expect TFormSiteSurvey LabConnectInternet "Not connected" 10000 || return 1
+    advanced_reopen && advanced_show_tab 4 btnAdd && advanced_profiles_read || return 1
     advanced_add_profile Office 3 officepass1 && advanced_add_profile Cafe 0 "" || return 1
     # The top row moved down through the list's context menu: Remove, Move Up (greyed on the
     # top row), Move Down.
@@ -251,15 +361,16 @@ advanced_profiles_applied_in_order() {
     drv menukeys 40 40 40 13 && drv gone '#32768' 5000 || return 1
     local rows=""
     for _ in $(seq 20); do
-        rows=$(drv rows TFormAdvanced ListViewWirelessProfile | tr -d '\r' | cut -f1-3 | tr '\t\n' ' |')
-        [[ "$rows" == "1 Office WPA2-PSK|2 Cafe Unsecured|"* ]] && break
+        rows=$(advanced_profile_rows)
+        [[ "$rows" == "1 Office WPA2-PSK|2 Cafe Unsecured|3 Stored Unsecured|"* ]] && break
         sleep 0.5
     done
-    # Profiles the router stored before (a network joined earlier) follow the two new ones.
-    [[ "$rows" == "1 Office WPA2-PSK|2 Cafe Unsecured|"* ]] || { e2e_log "the list reads $rows"; return 1; }
+    # The profiles the router stored follow the two new ones.
+    [[ "$rows" == "1 Office WPA2-PSK|2 Cafe Unsecured|3 Stored Unsecured|"* ]] ||
+        { e2e_log "the list reads $rows"; return 1; }
     e2e_shot advanced-profiles-edited
     drv click TFormAdvanced btnApply && advanced_saved || return 1
-    grep -qE "action_mode=set_conprofile&con_profile_count=[0-9]+&con1_ssid=Office&con1_key=officepass1&con1_profile=2,4,1,1&con2_ssid=Cafe&con2_key=&con2_profile=1,0,1,1" \
+    grep -qE "action_mode=set_conprofile&con_profile_count=[0-9]+&con1_ssid=Office&con1_key=officepass1&con1_profile=2,4,1,1&con2_ssid=Cafe&con2_key=&con2_profile=1,0,1,1&con3_ssid=Stored&" \
         "$E2E_WORK/requests.jsonl" ||
         { e2e_log "routersim saw: $(grep -o 'action_mode=set_conprofile[^"]*' "$E2E_WORK/requests.jsonl")"; return 1; }
 }
@@ -268,6 +379,8 @@ run_advanced_scenarios() {
     scenario "the advanced window reads every setting and shows its pages" \
         advanced_reads_every_setting
     scenario "a change is sent and still there when the window opens again" advanced_change_is_kept
+    scenario "a WAN change before the page is read is refused; after, only what it shows is sent" \
+        advanced_wan_change_waits_for_the_read
     scenario "a PPPoE account with a space is sent and shown again as typed" \
         advanced_pppoe_account_is_kept
     scenario "the private network changes through its dialog, its key refused when too short" \
@@ -276,6 +389,8 @@ run_advanced_scenarios() {
         advanced_guest_name_and_code_change
     scenario "an approved guest moves from the Unapproved to the Approved list" \
         advanced_guest_approved_moves
+    scenario "a profile list that could not be read says so and is not applied" \
+        advanced_unread_profiles_not_applied
     scenario "two profiles added, one moved, the list applied in its new order" \
         advanced_profiles_applied_in_order
     app_stop

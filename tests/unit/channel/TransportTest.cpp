@@ -103,6 +103,8 @@ TEST_F(TransportTest, FailureTable) {
 
         EXPECT_FALSE(channel.sendCommand_Version());
 
+        // Only the cancel is told apart: its caller reports nothing.
+        EXPECT_EQ(channel.cancelled(), std::string(c.name) == "cancelled");
         EXPECT_EQ(channel.sessionToken(), c.tokenKept ? "norvane_token=abc;" : "");
         std::vector<std::string> expected{"sendCommand_Version (WizcfgStatus = WAIT_VERSION)",
                                           "TNMHTTP->Post : " + url};
@@ -356,15 +358,18 @@ TEST_F(TransportTest, ACloseRequestDuringAnExchangeCancelsItAtOnce) {
         });
     });
     bool sent = true;
+    bool cancelled = false;
     kit::Timer poll(500);
     poll.onTimer = [&] {
         poll.setEnabled(false);
         sent = channel.sendCommand_Version();
+        cancelled = channel.cancelled();
     };
     poll.setEnabled(true);
 
     time.advance(1500);
     EXPECT_FALSE(sent);
+    EXPECT_TRUE(cancelled);
     ASSERT_NE(closedAt, 0u);
     EXPECT_FALSE(closedWhileWaiting);
     EXPECT_GE(pressedAt, 1000u);
@@ -401,6 +406,41 @@ TEST_F(TransportTest, AnObserverIsToldNothingOnceItsSubscriptionEnded) {
     http.queueOk("a,00:11:22:33:44:55,5");
     channel.sendCommand_Notification(kDirectionGet);
     EXPECT_EQ(first, 3);
+}
+
+// A worker whose window closes while it waits for a silent router: its exchange ends at once as
+// cancelled (not at the silence deadline), the command it sends next is not tried, and only that
+// thread's outcome reads cancelled.
+TEST_F(TransportTest, AWorkersCommandsEndCancelledOnceItsWindowCloses) {
+    http.setLatency(60000, kit::sleepMs);
+    std::atomic<bool> windowClosed{false};
+    std::atomic<bool> firstSent{true};
+    std::atomic<bool> secondSent{true};
+    std::atomic<bool> workerSawCancel{false};
+    std::atomic<uint32_t> endedAt{0};
+    kit::startThread([&] {
+        channel::CancelScope cancel(channel, [&] { return windowClosed.load(); });
+        firstSent = channel.sendCommand_Version();
+        endedAt = kit::tickCount();
+        secondSent = channel.sendCommand_GetLanIP();
+        workerSawCancel = channel.cancelled();
+    });
+    // The loop runs until the worker waits for its reply.
+    ASSERT_FALSE(kit::waitForWorkers(1000));
+    windowClosed = true;
+    ASSERT_TRUE(kit::waitForWorkers(500));
+    EXPECT_FALSE(firstSent);
+    EXPECT_FALSE(secondSent);
+    EXPECT_TRUE(workerSawCancel);
+    EXPECT_LT(endedAt, 1500u);
+    EXPECT_EQ(http.requestCount(), 1u);
+    EXPECT_TRUE(logged(std::string("Post Cancelled : ") + kVersionUrl));
+    EXPECT_FALSE(channel.blocked());
+    EXPECT_FALSE(channel.cancelled());
+    // The scope ended with its worker: this thread's commands go through as before.
+    http.setLatency(0, kit::sleepMs);
+    http.queueOk(kVersionReply);
+    EXPECT_TRUE(channel.sendCommand_Version());
 }
 
 // While the UI thread waits for a reply, its timers keep running; one that tries another

@@ -1,5 +1,7 @@
 #include "ui/advanced/Advanced.h"
 
+#include "ui/advanced/PageWorker.h"
+
 #include "kit/EventLoop.h"
 #include "kit/KeyCodes.h"
 #include "ui/edits/PrivateSecurity.h"
@@ -80,7 +82,7 @@ void TFormAdvanced::FormShow() {
     host_.setNotificationTimer(false);
     host_.setSurveyStateTimer(false);
     kit::pumpWait(kBeforeRefreshMs, true);
-    kit::startThread([this] { fullRefresh(); });
+    startPageWorker(channel_, flags_, [this] { fullRefresh(); });
 }
 
 void TFormAdvanced::lockWirelessControls(bool locked, bool includeGuestSetting) {
@@ -135,9 +137,10 @@ void TFormAdvanced::fullRefresh() {
             lockWirelessControls(false, false);
         }
         flags_.fullRefreshRunning = false;
-        // A page picked while the refresh ran was not read: it reads what it needs now.
-        if (kit::TabSheet* page = PageControlAdvanced.activePage(); page && page->onShow)
-            page->onShow();
+        // A page picked while the refresh ran was not read: it reads what it needs now (unless
+        // the window closed meanwhile).
+        kit::TabSheet* page = PageControlAdvanced.activePage();
+        if (!windowClosed_ && page && page->onShow) page->onShow();
         host_.resumeAfterRefresh();
     });
 }
@@ -170,7 +173,7 @@ void TFormAdvanced::readWirelessSwitch(bool markKnown) {
 void TFormAdvanced::TabSheetWirelessSettingShow() {
     if (flags_.fullRefreshRunning) return;
     if (privateKnown_ && guestKnown_ && (wirelessKnown_ || !GroupBoxRadioControl.visible())) return;
-    kit::startThread([this] { refreshWirelessPage(); });
+    startPageWorker(channel_, flags_, [this] { refreshWirelessPage(); });
 }
 
 void TFormAdvanced::refreshWirelessPage() {
@@ -302,9 +305,8 @@ void TFormAdvanced::RBHidePrivateSSIDEnableClick() {
     host_.log("RBHidePrivateSSIDEnableClick");
     host_.showApplyProgress();
     if (!ensurePrivateKnown()) {
-        host_.closeProgress();
         kit::endBusy();
-        host_.showMessage(Msg::Mesg2_Fail1, kMessageError);
+        reportChange(host_, channel_, false);
         return;
     }
     kit::pumpWait(kBeforeSendMs, true);
@@ -320,7 +322,7 @@ void TFormAdvanced::RBHidePrivateSSIDEnableClick() {
     kit::pumpWait(kBeforeSendMs, true);
     const bool saved = channel_.sendCommand_PrivateWLAP(channel::kDirectionSet, network);
     if (saved) privateSnapshot_ = network;
-    reportChange(host_, saved);
+    reportChange(host_, channel_, saved);
     kit::endBusy();
 }
 
@@ -354,7 +356,7 @@ void TFormAdvanced::RBHideGuestSSIDEnableClick() {
         guestSnapshot_.wl_hidden = hide ? 1 : 0;
         saved = channel_.sendCommand_GuestWLAP(channel::kDirectionSet, guestSnapshot_);
     }
-    reportChange(host_, saved);
+    reportChange(host_, channel_, saved);
     kit::endBusy();
 }
 
@@ -378,7 +380,7 @@ void TFormAdvanced::RBGuestSSIDEnableClick() {
         showGuestName(guestSnapshot_.wl_ssid);
         setGuestChoice(guestSnapshot_.wl_enabled != 0);
     }
-    reportChange(host_, saved);
+    reportChange(host_, channel_, saved);
     kit::endBusy();
     const bool enabled = RBGuestSSIDEnable.checked();
     btnEditGuest.setEnabled(enabled);
@@ -404,8 +406,7 @@ void TFormAdvanced::RBRadioOnClick() {
     wirelessOn_ = on;
     kit::pumpWait(kBeforeSendMs, true);
     if (!channel_.sendCommand_WLCEnabled(channel::kDirectionSet, on)) {
-        host_.closeProgress();
-        host_.showMessage(Msg::Mesg2_Fail1, kMessageError);
+        reportChange(host_, channel_, false);
         kit::endBusy();
         return;
     }
@@ -505,6 +506,7 @@ void TFormAdvanced::clearKnownFlags() {
 }
 
 void TFormAdvanced::FormClose(kit::CloseAction&) {
+    ++flags_.closings;
     PageControlAdvanced.setActivePage(&TabSheetWirelessSetting);
     clearKnownFlags();
     busy_ = false;

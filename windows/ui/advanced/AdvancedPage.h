@@ -13,6 +13,8 @@ struct AdvancedFlags {
     bool loading = false;
     // The full refresh runs: page show handlers return at once.
     std::atomic<bool> fullRefreshRunning{false};
+    // How often the window has closed: the workers started before a close stop there.
+    std::atomic<unsigned> closings{0};
 };
 
 class AdvancedPageHost : public SettingsChangeHost {

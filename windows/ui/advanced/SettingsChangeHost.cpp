@@ -4,8 +4,9 @@
 
 namespace ui {
 
-void reportChange(SettingsChangeHost& host, bool saved) {
+void reportChange(SettingsChangeHost& host, const channel::Channel& channel, bool saved) {
     host.closeProgress();
+    if (!saved && channel.cancelled()) return;
     if (saved)
         host.showMessage(Msg::Mesg2_Success1, kMessageInformation);
     else

@@ -1,6 +1,7 @@
 #pragma once
 // How a settings dialog reports a change it sends to the router: the progress notice in its
 // apply mode while the command runs, then the outcome in the message dialog.
+#include "channel/Channel.h"
 #include "ui/texts/MessageCatalogue.h"
 
 namespace ui {
@@ -15,7 +16,8 @@ class SettingsChangeHost {
     virtual void showMessage(Msg entry, int kind) = 0;
 };
 
-// Closes the progress notice and shows "Changes has been saved." or "Changes not saved.".
-void reportChange(SettingsChangeHost& host, bool saved);
+// Closes the progress notice and shows "Changes has been saved." or "Changes not saved.";
+// nothing when the change was cancelled by a close on this thread (the user's own act).
+void reportChange(SettingsChangeHost& host, const channel::Channel& channel, bool saved);
 
 } // namespace ui

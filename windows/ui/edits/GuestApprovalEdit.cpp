@@ -67,7 +67,7 @@ void TFormGuestApprovalEdit::btnAccessCodeSetClick() {
     if (code.empty()) return refuse(Msg::Mesg2_Error4);
     if (!isAccessCode(code)) return refuse(Msg::Mesg2_Error11);
     if (!channel_.sendCommand_AccessCode(channel::kDirectionSet, code)) {
-        host_.showMessage(Msg::Mesg2_Fail1, kMessageError);
+        if (!channel_.cancelled()) host_.showMessage(Msg::Mesg2_Fail1, kMessageError);
         return;
     }
     host_.showMessage(Msg::Mesg2_Success1, kMessageInformation);

@@ -190,14 +190,14 @@ void TFormWirelessProfileEdit::sendModifiedProfile(const channel::Profile& profi
         {profile.ssid, profile.auth, profile.encrypt, profile.key, 0});
     if (saved) host_.profilesChanged();
     kit::endBusy();
-    reportChange(host_, saved);
+    reportChange(host_, channel_, saved);
     close();
     if (!saved) return;
     host_.showConnecting(profile.ssid);
     if (!channel_.sendCommand_WLConnect(
             {profile.ssid, profile.auth, profile.encrypt, profile.key, connectKeyIndex})) {
         host_.closeConnecting();
-        host_.showCouldNotConnect(profile.ssid);
+        if (!channel_.cancelled()) host_.showCouldNotConnect(profile.ssid);
     }
 }
 

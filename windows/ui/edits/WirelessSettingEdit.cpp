@@ -123,7 +123,7 @@ void TFormWirelessSettingEdit::btnSSIDSetClick() {
     host_.showApplyProgress();
     const bool saved = channel_.sendCommand_PrivateWLAP(channel::kDirectionSet, network);
     if (saved) host_.privateNetworkChanged(network);
-    reportChange(host_, saved);
+    reportChange(host_, channel_, saved);
     close();
 }
 

@@ -51,7 +51,7 @@ void TFormWirelessSettingEditGuest::btnGuestSSIDSetClick() {
     host_.showApplyProgress();
     const bool saved = channel_.sendCommand_GuestWLAP(channel::kDirectionSet, network);
     if (saved) host_.guestNetworkChanged(network);
-    reportChange(host_, saved);
+    reportChange(host_, channel_, saved);
     close();
 }
 

@@ -222,6 +222,7 @@ void TFormSiteSurvey::FormClose(kit::CloseAction&) {
     host_.closeConnecting();
     hostWifiCheckTimer.setEnabled(false);
     closed_ = true;
+    ++closings_;
     std::string minimise;
     if (!host_.readMinimise(minimise) || minimise != "1")
         host_.showBalloon(text(Msg::BalloonCaption), text(Msg::BalloonContent));
@@ -271,7 +272,12 @@ void TFormSiteSurvey::checkHostWifi() {
 }
 
 void TFormSiteSurvey::startSurvey() {
-    kit::startThread([this] { SiteSurvey_Thread(); });
+    // Taken now, on the UI thread: a close before the worker runs counts too.
+    const unsigned opening = closings_;
+    kit::startThread([this, opening] {
+        channel::CancelScope cancel(channel_, [this, opening] { return closings_ != opening; });
+        SiteSurvey_Thread();
+    });
 }
 
 void TFormSiteSurvey::waitForHostAddress() {
@@ -299,6 +305,7 @@ void TFormSiteSurvey::SiteSurvey_Thread() {
 
     host_.log("SiteSurvey_Thread - sendCommand_GuestApproval");
     const bool approval = channel_.sendCommand_GuestApproval(channel::kDirectionGet);
+    if (channel_.cancelled()) return kit::post([this] { surveyCancelled(); });
     const bool popupOn = approval && channel_.snapshot().popup_enabled != 0;
     kit::post([this, popupOn] {
         (popupOn ? RBPopupOn : RBPopupOff).setChecked(true);
@@ -306,7 +313,9 @@ void TFormSiteSurvey::SiteSurvey_Thread() {
     });
 
     if (!channel_.sendCommand_WLCState()) {
-        kit::post([this] { surveyFailedState(); });
+        kit::post([this, cancelled = channel_.cancelled()] {
+            cancelled ? surveyCancelled() : surveyFailedState();
+        });
         return;
     }
     const channel::LinkState link = channel_.snapshot().linkState;
@@ -328,7 +337,17 @@ void TFormSiteSurvey::SiteSurvey_Thread() {
 
     host_.log("SiteSurvey_Thread - sendCommand_SiteSurvey");
     const bool accepted = polling_.start();
+    if (!accepted && channel_.cancelled()) return kit::post([this] { surveyCancelled(); });
     kit::post([this, accepted] { accepted ? surveyAccepted() : surveyRefused(); });
+}
+
+// The window closed while the survey ran: it ends without a word, and the next opening scans
+// again. The link timer stays off with the window.
+void TFormSiteSurvey::surveyCancelled() {
+    scanRunning_ = false;
+    if (RBPopupOn.checked()) host_.setNotificationTimer(true);
+    btnSiteSurvey.setEnabled(true);
+    restoreCursor();
 }
 
 // get_state failed: the survey gives up but leaves the window as usable as before it began.
@@ -581,8 +600,9 @@ void TFormSiteSurvey::RBGuestSSIDClick() {
     }
     host_.closeProgress();
     host_.closeMessages();
-    host_.showMessage(saved ? Msg::Mesg2_Success1 : Msg::Mesg2_Fail1,
-                      saved ? kMessageInformation : kMessageError, true);
+    if (saved || !channel_.cancelled())
+        host_.showMessage(saved ? Msg::Mesg2_Success1 : Msg::Mesg2_Fail1,
+                          saved ? kMessageInformation : kMessageError, true);
     restoreCursor();
     btnGuestSetting.setEnabled(RBGuestSSIDEnable.checked());
     host_.copyGuestChoice(RBGuestSSIDEnable.checked(), advancedMessage);

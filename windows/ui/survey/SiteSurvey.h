@@ -256,6 +256,7 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
     void waitForHostAddress();
     // Survey steps on the UI thread.
     void surveyFailedState();
+    void surveyCancelled();
     void presentEthernet(const channel::LinkState& link);
     void presentNoUplink();
     void presentWirelessReady();
@@ -289,6 +290,8 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
     channel::SiteSurveyPolling polling_;
     std::atomic<bool> scanRunning_{false};
     bool closed_ = false;
+    // How often the window has closed: the survey worker started before a close stops there.
+    std::atomic<unsigned> closings_{0};
     bool skipSurvey_ = false;
     bool guestLoading_ = false;
     int guestFlag_ = 0;

@@ -100,6 +100,8 @@ void TFormSiteSurvey::sendConnect(const channel::NetworkKey& request, bool modal
                                   bool closeMessages) {
     if (!channel_.sendCommand_WLConnect(request)) {
         host_.closeConnecting();
+        // Closed by the user meanwhile: nothing failed.
+        if (channel_.cancelled()) return;
         if (closeMessages) host_.closeMessages();
         host_.showCouldNotConnect(request.ssid, modalRefusal);
         return;
@@ -117,7 +119,7 @@ void TFormSiteSurvey::sendConnect(const channel::NetworkKey& request, bool modal
 void TFormSiteSurvey::disconnectFrom(const std::string& ssid) {
     disconnectRequested_ = true;
     if (!channel_.sendCommand_Disconnect(ssid)) {
-        host_.showMessage(Msg::Mesg2_Fail1, kMessageError, false);
+        if (!channel_.cancelled()) host_.showMessage(Msg::Mesg2_Fail1, kMessageError, false);
         return;
     }
     showBusy();

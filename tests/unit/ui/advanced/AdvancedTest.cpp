@@ -5,6 +5,7 @@
 #include "advanced/pages/FakeAdministrationPageHost.h"
 #include "kit/EventLoop.h"
 #include "kit/KeyCodes.h"
+#include "kit/TestInput.h"
 #include "ui/notices/Mesg2.h"
 #include "ui/texts/FormTexts.h"
 
@@ -249,6 +250,36 @@ TEST_F(AdvancedTest, APagePickedDuringTheOpeningReadIsReadWhenItEnds) {
         settle();
     settle();
     EXPECT_EQ(sent("get_usercontrol"), 1);
+}
+
+// Closed while its opening read waits for a router that says nothing: the read ends at once as
+// cancelled, the reads after it are not sent, and no page reads anything once it has ended.
+TEST_F(AdvancedTest, ClosingDuringTheOpeningReadCancelsItAndTheReadsAfterIt) {
+    http.setLatency(60000, kit::sleepMs);
+    form.show();
+    ASSERT_FALSE(kit::waitForWorkers(500));
+    ASSERT_EQ(http.requestCount(), 1u);
+    form.close();
+    EXPECT_TRUE(kit::waitForWorkers(500));
+    time.advance(10);
+    EXPECT_EQ(http.requestCount(), 1u);
+    EXPECT_EQ(advancedHost.refreshesEnded, 1);
+    EXPECT_TRUE(advancedHost.messages.empty());
+}
+
+// A change cancelled by Escape while it waits for the router closes the window without a word.
+TEST_F(AdvancedTest, AChangeCancelledByEscapeSaysNothing) {
+    open();
+    http.setLatency(2500, kit::sleepMs);
+    // The key arrives while the set waits (it goes out 1 s after the click).
+    kit::startThread([this] {
+        kit::sleepMs(1500);
+        kit::headless().send([this] { kit::testing::pressKey(form, kit::kKeyEscape); });
+    });
+    clickAndWait(form.RBHideGuestSSIDEnable);
+    kit::processMessages();
+    EXPECT_FALSE(form.visible());
+    EXPECT_TRUE(advancedHost.messages.empty());
 }
 
 TEST_F(AdvancedTest, FailedReadsLeaveThePageAtItsDefaults) {

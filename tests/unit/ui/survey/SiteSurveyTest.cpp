@@ -571,6 +571,50 @@ TEST_F(SiteSurveyConnectTest, TheConnectingNoticeClosesWithTheWindow) {
     EXPECT_FALSE(surveyHost.connecting);
 }
 
+// Escape while wlc_disconnect or wlc_connect waits for the router closes the window at once and
+// says nothing: the cancel is the user's own act, not a failure to report.
+TEST_F(SiteSurveyConnectTest, EscapeDuringConnectOrDisconnectClosesWithoutAFailureNotice) {
+    select("Home");
+    form.connectWithKey(channel::NetworkKey{"Home", 2, 4, router.rightKey, 0});
+    time.advance(2000);
+    ASSERT_EQ(form.btnConnect.caption(), text(Msg::SiteSurveybtnDisconnect));
+
+    http.setLatency(2500, kit::sleepMs);
+    kit::testing::pressKey(form, kit::kKeyEscape);
+    form.btnConnect.click(); // Disconnect
+    kit::processMessages();
+    EXPECT_FALSE(form.visible());
+    EXPECT_TRUE(surveyHost.messages.empty());
+
+    http.setLatency(0, kit::sleepMs);
+    openAndSettle();
+    select("Home");
+    http.setLatency(2500, kit::sleepMs);
+    kit::testing::pressKey(form, kit::kKeyEscape);
+    form.connectWithKey(channel::NetworkKey{"Home", 2, 4, router.rightKey, 0});
+    kit::processMessages();
+    EXPECT_FALSE(form.visible());
+    EXPECT_TRUE(surveyHost.couldNotConnect.empty());
+    EXPECT_TRUE(surveyHost.messages.empty());
+    EXPECT_FALSE(surveyHost.connecting);
+}
+
+// Closed while its survey worker waits for a silent router: the worker's exchange ends at once
+// and nothing more is sent for that opening.
+TEST_F(SiteSurveyTest, ClosingWhileTheSurveyWorkerWaitsCancelsItsExchange) {
+    http.setLatency(60000, kit::sleepMs);
+    form.show();
+    ASSERT_FALSE(kit::waitForWorkers(1000));
+    const size_t sentBefore = http.requestCount();
+    ASSERT_GE(sentBefore, 1u);
+    form.close();
+    EXPECT_TRUE(kit::waitForWorkers(500));
+    kit::processMessages();
+    EXPECT_EQ(http.requestCount(), sentBefore);
+    EXPECT_FALSE(form.scanRunning());
+    EXPECT_TRUE(form.btnSiteSurvey.enabled());
+}
+
 // Cancel on the notice sends the router back to its stored profiles only while it has not joined:
 // a retry then would undo the join.
 TEST_F(SiteSurveyConnectTest, CancellingTheNoticeKeepsAJoinThatSucceeded) {

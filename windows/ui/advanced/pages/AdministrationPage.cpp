@@ -1,6 +1,7 @@
 #include "ui/advanced/pages/AdministrationPage.h"
 
 #include "kit/EventLoop.h"
+#include "ui/advanced/PageWorker.h"
 #include "ui/notices/Mesg2.h"
 
 namespace ui {
@@ -95,7 +96,7 @@ void AdministrationPage::refreshVersion() {
 
 void AdministrationPage::TabSheetAdministrationShow() {
     if (flags_.fullRefreshRunning || versionKnown_) return;
-    kit::startThread([this] {
+    startPageWorker(channel_, flags_, [this] {
         kit::beginBusy();
         readVersion();
         kit::post([this] { LabCheckFirmwareMsg.setCaption(""); });
@@ -133,7 +134,7 @@ void AdministrationPage::RBModeBridgeClick() {
 void AdministrationPage::pollModeChange() {
     if (modePolls_++ >= kLastModePoll) {
         modeChangePollTimer.setEnabled(false);
-        reportChange(host_, false);
+        reportChange(host_, channel_, false);
         return;
     }
     if (!channel_.sendCommand_WLCState()) return;
@@ -142,7 +143,7 @@ void AdministrationPage::pollModeChange() {
     if (mode != (ethernetAdapterMode() ? 1u : 0u)) return;
     modeChangePollTimer.setEnabled(false);
     host_.showSurveyOperationMode(mode);
-    reportChange(host_, true);
+    reportChange(host_, channel_, true);
 }
 
 void AdministrationPage::btnResettodefaultClick() {

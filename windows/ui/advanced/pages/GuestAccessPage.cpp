@@ -1,6 +1,7 @@
 #include "ui/advanced/pages/GuestAccessPage.h"
 
 #include "kit/EventLoop.h"
+#include "ui/advanced/PageWorker.h"
 
 namespace ui {
 
@@ -25,7 +26,7 @@ void GuestAccessPage::TabSheetGuestApprovalShow() {
     if (flags_.fullRefreshRunning || (accessCodeKnown_ && methodKnown_)) return;
     btnEditGuestSSID.setEnabled(false);
     kit::beginBusy();
-    kit::startThread([this] {
+    startPageWorker(channel_, flags_, [this] {
         std::optional<channel::GuestNetwork> guest;
         if (channel_.sendCommand_GuestWLAP(channel::kDirectionGet))
             guest = channel_.snapshot().guestNetwork;
@@ -83,7 +84,7 @@ void GuestAccessPage::RBGuestPromptClick() {
     // switch takes the new method first.
     btnEditAccessCode.setEnabled(!prompt);
     host_.setSurveyGuestPrompt(prompt);
-    reportChange(host_, saved);
+    reportChange(host_, channel_, saved);
 }
 
 void GuestAccessPage::btnEditAccessCodeClick() {

@@ -43,7 +43,7 @@ GuestActionOutcome GuestActions::AccessRightClick(const std::vector<std::string>
         }
         outcome.listsChanged = true;
     }
-    reportChange(host_, outcome.allSaved);
+    reportChange(host_, channel_, outcome.allSaved);
     return outcome;
 }
 

@@ -3,6 +3,7 @@
 #include "channel/Address.h"
 #include "channel/AnsiCodePage.h"
 #include "kit/EventLoop.h"
+#include "ui/advanced/PageWorker.h"
 
 #include <array>
 
@@ -80,7 +81,7 @@ void GuestManagementPage::TabSheetUserControlShow() {
     host_.reapplyLanguageCharset();
     loading_ = true;
     kit::beginBusy();
-    kit::startThread([this] {
+    startPageWorker(channel_, flags_, [this] {
         const bool read = channel_.sendCommand_AccessRight(channel::kDirectionGet);
         kit::post([this, read] {
             if (read) {

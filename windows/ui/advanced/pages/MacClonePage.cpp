@@ -138,6 +138,7 @@ void MacClonePage::btnMacCloneClick() {
     host_.showApplyProgress();
     const bool saved = channel_.sendCommand_MACClone(channel::kDirectionSet, clone);
     host_.closeProgress();
+    if (!saved && channel_.cancelled()) return;
     host_.showMessage(saved ? Msg::Mesg2_Success2 : Msg::Mesg2_Fail2,
                       saved ? kMessageInformation : kMessageError);
 }

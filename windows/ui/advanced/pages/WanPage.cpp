@@ -162,7 +162,7 @@ void WanPage::btnWANApplyClick() {
     wan.wan_pppoe_passwd =
         RBShowPassword.checked() ? EdtPPPoEPassword.text() : PasswordEdtPPPoEPassword.text();
     host_.showApplyProgress();
-    reportChange(host_, channel_.sendCommand_WANInfo(channel::kDirectionSet, wan));
+    reportChange(host_, channel_, channel_.sendCommand_WANInfo(channel::kDirectionSet, wan));
 }
 
 } // namespace ui

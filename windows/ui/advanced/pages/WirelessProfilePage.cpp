@@ -1,6 +1,7 @@
 #include "ui/advanced/pages/WirelessProfilePage.h"
 
 #include "kit/EventLoop.h"
+#include "ui/advanced/PageWorker.h"
 #include "ui/advanced/pages/ProfileRows.h"
 #include "ui/notices/Mesg2.h"
 
@@ -89,13 +90,15 @@ void WirelessProfilePage::TabSheetWirelessProfileShow() {
     host_.setSurveyStateTimer(false);
     ListViewWirelessProfile.clear();
     host_.reapplyLanguageCharset();
-    kit::startThread([this] {
+    startPageWorker(channel_, flags_, [this] {
         kit::beginBusy();
         const bool read = channel_.sendCommand_ConProfile(channel::kDirectionGet);
         kit::endBusy();
         kit::post([this, read] {
             if (read) profilesKnown_ = true;
             LabProfilesUnread.setCaption(catalogue_.text(Msg::Mesg2_Error9));
+            // The message takes the list's place: an empty list would look like no profiles.
+            ListViewWirelessProfile.setVisible(read);
             LabProfilesUnread.setVisible(!read);
             restartTimers();
         });
@@ -221,7 +224,7 @@ void WirelessProfilePage::btnApplyClick() {
     const bool saved = channel_.sendCommand_ConProfile(channel::kDirectionSet, list);
     kit::endBusy();
     restartTimers();
-    reportChange(host_, saved);
+    reportChange(host_, channel_, saved);
 }
 
 void WirelessProfilePage::btnImportProfilesClick() {
@@ -234,7 +237,7 @@ void WirelessProfilePage::importConfirmed() {
 }
 
 void WirelessProfilePage::importFinished() {
-    reportChange(host_, handedOver_);
+    reportChange(host_, channel_, handedOver_);
     TabSheetWirelessProfileShow();
 }
 

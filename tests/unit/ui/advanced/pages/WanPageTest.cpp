@@ -2,6 +2,8 @@
 #include "ChannelFixture.h"
 #include "advanced/FakeSettingsChangeHost.h"
 #include "kit/EventLoop.h"
+#include "kit/KeyCodes.h"
+#include "kit/TestInput.h"
 #include "ui/notices/Mesg2.h"
 
 #include <algorithm>
@@ -312,6 +314,18 @@ TEST_F(WanPageTest, AFailedSetSaysNotSavedAndKeepsTheEntries) {
     page.btnWANApply.click();
     EXPECT_EQ(host_.messages, std::vector<std::string>{"Mesg2_Fail1"});
     EXPECT_EQ(page.GatewayMemo.text(), "10.1.0.254");
+}
+
+// Escape while the set waits for the router: the progress notice closes and nothing says the
+// change failed (the cancel is the user's own act).
+TEST_F(WanPageTest, ASetCancelledByACloseSaysNothing) {
+    refresh(wanReply("static", 1, 1));
+    http.setLatency(2500, kit::sleepMs);
+    kit::testing::pressKey(form, kit::kKeyEscape);
+    apply();
+    EXPECT_TRUE(host_.messages.empty());
+    EXPECT_EQ(host_.events.back(), "progress closed");
+    kit::processMessages();
 }
 
 TEST_F(WanPageTest, MoreConfigOpensTheDialogModally) {

@@ -195,6 +195,7 @@ TEST_F(WirelessProfilePageTest, AFailedReadLeavesTheListEmptyAndTheNextShowTries
     EXPECT_EQ(sent["get_conprofile"], 3);
     EXPECT_EQ(list().count(), 5);
     EXPECT_FALSE(page.LabProfilesUnread.visible());
+    EXPECT_TRUE(list().visible());
 }
 
 // Over USB no question is asked: an Apply of a list never read would wipe the router's profiles.
@@ -202,6 +203,7 @@ TEST_F(WirelessProfilePageTest, ApplyOfAListNeverReadIsRefusedAndSendsNothing) {
     readWorks = false;
     showPage();
     EXPECT_TRUE(page.LabProfilesUnread.visible());
+    EXPECT_FALSE(list().visible());
     EXPECT_EQ(page.LabProfilesUnread.caption(), "Could not connect to QX-410ZKP.");
     page.btnApply.click();
     EXPECT_EQ(sent["set_conprofile"], 0);
