@@ -122,11 +122,14 @@ advanced_requested_since() { # seen text
 # shows the router's PPPoE account, and a change sends only what the page shows.
 advanced_wan_change_waits_for_the_read() {
     need_login && advanced_ethernet_uplink || return 1
-    # The opening reads each setting in turn; slowed (under the silence deadline), the reads
-    # before the WAN settings and that one leave time to act before it lands.
-    local action
-    for action in get_macclone get_wan_info; do
-        sim_fault "{\"kind\":\"slow\",\"action\":\"$action\",\"delay_ms\":2500,\"count\":1}" ||
+    # The opening reads each setting in turn; each slowed under the silence deadline, the WAN
+    # settings land some 20 s after the window opens, time enough to act on a loaded machine.
+    local action count
+    for action in get_private get_guest get_wlc_enabled get_access_code get_guest_approval \
+        get_macclone get_wan_info; do
+        count=1
+        [ $action = get_guest ] && count=2
+        sim_fault "{\"kind\":\"slow\",\"action\":\"$action\",\"delay_ms\":2500,\"count\":$count}" ||
             return 1
     done
     local seen
@@ -137,7 +140,7 @@ advanced_wan_change_waits_for_the_read() {
         { e2e_log "Apply before the read was not refused"; return 1; }
     e2e_shot advanced-wan-refused-while-read
     drv click TFormMesg2 btnOK && drv gone TFormMesg2 5000 || return 1
-    drv expect TFormAdvanced EdtPPPoEUserName "olduser" 20000 ||
+    drv expect TFormAdvanced EdtPPPoEUserName "olduser" 30000 ||
         { e2e_log "the read did not land: $(drv text TFormAdvanced EdtPPPoEUserName)"; return 1; }
     ! advanced_requested_since "$seen" "action_mode=set_wan_info" >/dev/null ||
         { e2e_log "a refused Apply sent: $(advanced_requested_since "$seen" set_wan_info)"; return 1; }

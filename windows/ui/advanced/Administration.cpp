@@ -41,9 +41,11 @@ void TFormAdministration::btnOKClick() {
         return;
     }
     const std::string encoded = host_.EncodeSupervisorCode();
-    // A second try before the router counts as unreachable.
-    const bool answered = channel_.sendCommand_SupervisorCode(encoded) ||
-                          channel_.sendCommand_SupervisorCode(encoded);
+    // A second try before the router counts as unreachable; none after a cancel, which is the
+    // user's own act (Escape ends the utility) and says nothing.
+    bool answered = channel_.sendCommand_SupervisorCode(encoded);
+    if (!answered && !channel_.cancelled()) answered = channel_.sendCommand_SupervisorCode(encoded);
+    if (!answered && channel_.cancelled()) return;
     if (!answered) {
         // The pending action stays on the code dialog, so the notice's Retry comes back here.
         host_.showConnectionTrouble();

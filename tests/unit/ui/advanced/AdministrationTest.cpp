@@ -1,6 +1,8 @@
 #include "ui/advanced/Administration.h"
 #include "ChannelFixture.h"
 #include "kit/EventLoop.h"
+#include "kit/KeyCodes.h"
+#include "kit/TestInput.h"
 #include "ui/texts/FormTexts.h"
 
 namespace {
@@ -122,6 +124,19 @@ TEST_F(AdministrationTest, AnUnreachableRouterHandsOverToTheConnectionTroubleNot
     EXPECT_EQ(adminHost.connectionTrouble, 1);
     EXPECT_EQ(adminHost.pendingAction, PendingAction::SupervisorCode);
     EXPECT_FALSE(adminHost.dialogOpen);
+}
+
+// Escape while the login waits for the router: the login is cancelled, not tried again, and no
+// connection-trouble notice comes up.
+TEST_F(AdministrationTest, EscapeDuringTheLoginCancelsItWithoutTheTroubleNotice) {
+    http.setLatency(2500, kit::sleepMs);
+    runModal([&] {
+        form.EdtSupervisorCode.setText("12345678");
+        kit::testing::pressKey(form, kit::kKeyEscape);
+        form.btnOK.click();
+    });
+    EXPECT_EQ(http.requestCount(), 1u);
+    EXPECT_EQ(adminHost.connectionTrouble, 0);
 }
 
 TEST_F(AdministrationTest, CancelAndEscapeEndTheUtility) {
