@@ -95,21 +95,22 @@ advanced_change_is_kept() {
     e2e_shot advanced-reopened
 }
 
-# The window opened anew, so that it reads what the router holds now.
-advanced_reopen() {
-    if drv wait TFormAdvanced 500; then
-        drv key TFormAdvanced PageControlAdvanced 27 && drv gone TFormAdvanced 5000 ||
-            { e2e_log "Escape did not close the window"; return 1; }
-    fi
-    advanced_open
+# The window closed (which ends its reads), the router's state patched, and the window opened
+# again, so that it reads that state.
+advanced_reopen_with() { # json
+    advanced_close && sim_state "$1" && advanced_open
 }
 
-# The router on PPPoE as user olduser, reached over an Ethernet cable (the Ethernet WAN tab shows).
-ADVANCED_OLD_PPPOE='{"router":{"wan_state":1,"wan":{"wan_proto":"pppoe","wan_pppoe_username":"olduser","wan_pppoe_passwd":"oldpass"}}}'
+advanced_close() {
+    drv wait TFormAdvanced 500 || return 0
+    drv key TFormAdvanced PageControlAdvanced 27 && drv gone TFormAdvanced 5000 ||
+        { e2e_log "Escape did not close the window"; return 1; }
+}
 
-advanced_ethernet_uplink() {
-    sim_state "$ADVANCED_OLD_PPPOE" || return 1
-    drv expect TFormSiteSurvey LabConnectInternet "Ethernet" 10000
+# The router on PPPoE with this user, reached over an Ethernet cable (the Ethernet WAN tab shows).
+# Each scenario names its own user: the page keeps the texts of an earlier opening.
+advanced_old_pppoe() { # user
+    echo "{\"router\":{\"wan_state\":1,\"wan\":{\"wan_proto\":\"pppoe\",\"wan_pppoe_username\":\"$1\",\"wan_pppoe_passwd\":\"oldpass\"}}}"
 }
 
 # Lines of routersim's request log after the first `seen` ones that hold `text`.
@@ -121,7 +122,8 @@ advanced_requested_since() { # seen text
 # refused with the could-not-read message and nothing sent. Once the read has landed the page
 # shows the router's PPPoE account, and a change sends only what the page shows.
 advanced_wan_change_waits_for_the_read() {
-    need_login && advanced_ethernet_uplink || return 1
+    need_login && advanced_close && sim_state "$(advanced_old_pppoe olduser)" || return 1
+    drv expect TFormSiteSurvey LabConnectInternet "Ethernet" 10000 || return 1
     # The opening reads each setting in turn; each slowed under the silence deadline, the WAN
     # settings land some 20 s after the window opens, time enough to act on a loaded machine.
     local action count
@@ -134,7 +136,7 @@ advanced_wan_change_waits_for_the_read() {
     done
     local seen
     seen=$(wc -l <"$E2E_WORK/requests.jsonl")
-    advanced_reopen && advanced_show_tab 4 RBWANAutomatic || return 1
+    advanced_open && advanced_show_tab 4 RBWANAutomatic || return 1
     drv click TFormAdvanced RBWANAutomatic && drv click TFormAdvanced btnWANApply || return 1
     drv contains TFormMesg2 LabMsg1 "Could not connect to QX-410ZKP." 10000 ||
         { e2e_log "Apply before the read was not refused"; return 1; }
@@ -159,9 +161,10 @@ advanced_wan_change_waits_for_the_read() {
 # encoded and the page shows it again as typed when the window opens again. The page is changed
 # only once it shows the router's account: before, Apply is refused.
 advanced_pppoe_account_is_kept() {
-    need_login && advanced_ethernet_uplink || return 1
-    advanced_reopen && advanced_show_tab 4 RBWANAutomatic || return 1
-    drv expect TFormAdvanced EdtPPPoEUserName "olduser" 20000 ||
+    e2e_sim_admin DELETE /admin/faults >/dev/null # what an earlier scenario left
+    need_login && advanced_reopen_with "$(advanced_old_pppoe account1)" &&
+        advanced_show_tab 4 RBWANAutomatic || return 1
+    drv expect TFormAdvanced EdtPPPoEUserName "account1" 20000 ||
         { e2e_log "the page shows no PPPoE account: $(drv text TFormAdvanced EdtPPPoEUserName)"; return 1; }
     drv click TFormAdvanced RBWANPPPoE || return 1
     drv clear TFormAdvanced EdtPPPoEUserName &&
@@ -301,6 +304,12 @@ advanced_add_profile() { # ssid authentication-index key
 # Three profiles stored on the router, the first of them "Stored".
 ADVANCED_STORED_PROFILES='{"router":{"wan_state":0,"profiles":[{"ssid":"Stored","auth":1,"encrypt":0},{"ssid":"Kept 2","auth":1,"encrypt":0},{"ssid":"Kept 3","auth":1,"encrypt":0}]}}'
 
+# Once the site survey window has seen the wireless uplink, the Wireless Profile tab is the
+# fifth.
+advanced_profiles_tab() {
+    drv expect TFormSiteSurvey LabConnectInternet "Not connected" 10000 && advanced_show_tab 4 btnAdd
+}
+
 advanced_shows() { # control
     [[ "$(drv state TFormAdvanced "$1" | tr -d '\r')" == *"visible=1"* ]]
 }
@@ -325,12 +334,11 @@ advanced_profiles_read() {
 # list, and Apply is refused without anything sent (an empty list would erase the router's
 # profiles).
 advanced_unread_profiles_not_applied() {
-    need_login && sim_state "$ADVANCED_STORED_PROFILES" || return 1
-    drv expect TFormSiteSurvey LabConnectInternet "Not connected" 10000 || return 1
+    need_login || return 1
     sim_fault '{"kind":"not_found","action":"get_conprofile"}' || return 1
     local seen
     seen=$(wc -l <"$E2E_WORK/requests.jsonl")
-    advanced_reopen && advanced_show_tab 4 btnAdd || return 1
+    advanced_reopen_with "$ADVANCED_STORED_PROFILES" && advanced_profiles_tab || return 1
     e2e_poll 20 advanced_shows LabProfilesUnread
     local shown=$?
     e2e_sim_admin DELETE /admin/faults >/dev/null
@@ -352,9 +360,8 @@ advanced_unread_profiles_not_applied() {
 # Two profiles added (the newest on top), the top one moved down, the list applied. The page is
 # changed once it shows the router's list: the list read later would replace what was added.
 advanced_profiles_applied_in_order() {
-    need_login && sim_state "$ADVANCED_STORED_PROFILES" || return 1
-    drv expect TFormSiteSurvey LabConnectInternet "Not connected" 10000 || return 1
-    advanced_reopen && advanced_show_tab 4 btnAdd && advanced_profiles_read || return 1
+    need_login && advanced_reopen_with "$ADVANCED_STORED_PROFILES" && advanced_profiles_tab &&
+        advanced_profiles_read || return 1
     advanced_add_profile Office 3 officepass1 && advanced_add_profile Cafe 0 "" || return 1
     # The top row moved down through the list's context menu: Remove, Move Up (greyed on the
     # top row), Move Down.
