@@ -3,6 +3,7 @@
 #include "app/Pathwise.h"
 #include "shell/DebugLog.h"
 #include "shell/MainFormSeams.h"
+#include "ui/texts/Languages.h"
 
 void ApproveNoticeLink::log(const std::string& text) {
     DebugLog(text);
@@ -26,6 +27,11 @@ platform::ScreenRect ApproveNoticeLink::workArea() {
 
 bool ApproveNoticeLink::guestPromptOn() {
     return app_.forms->siteSurvey.RBPopupOn.checked();
+}
+
+int ApproveNoticeLink::languageCharset() {
+    const ui::Language* language = ui::languageByNumber(app_.main->currentLanguage);
+    return language ? language->charset : ui::kNoCharset;
 }
 
 void ApproveNoticeLink::guestDecisionMade(bool routerTookIt) {

@@ -13,6 +13,7 @@ class ApproveNoticeLink : public ui::ApproveNoticeHost {
     bool taskbarPosition(platform::TaskbarPosition& position) override;
     platform::ScreenRect workArea() override;
     bool guestPromptOn() override;
+    int languageCharset() override;
     void guestDecisionMade(bool routerTookIt) override;
 
   private:

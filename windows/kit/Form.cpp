@@ -4,6 +4,7 @@
 #include "kit/Control.h"
 #include "kit/EventLoop.h"
 #include "kit/Loop.h"
+#include "kit/PageControl.h"
 
 #include <algorithm>
 
@@ -62,13 +63,18 @@ void Form::setPosition(int left, int top) {
     backend().formChanged(*this);
 }
 
+void Form::setClientSize(int width, int height) {
+    client_ = Place{0, 0, width, height};
+    backend().formChanged(*this);
+}
+
 Size Form::measure() {
     Size measured;
     if (backend().formSize(*this, measured)) return measured;
     if (width() > 0 && height() > 0) return {width(), height()};
     // The default dialog font at 96 DPI averages 6 by 13 pixels; the frame adds a caption and
     // thin borders.
-    const Place& client = declaredClientSize();
+    const Place& client = clientSize();
     return {client.width * 6 / 4 + 6, client.height * 13 / 8 + 29};
 }
 
@@ -164,11 +170,33 @@ void Form::setModalResult(ModalResult result) {
     if (modal_) backend().wake();
 }
 
+namespace {
+
+// The pages Ctrl+Tab turns: those around the focused control, else the form's first shown ones.
+PageControl* pagesToTurn(const Form& form, Control* focused) {
+    for (Control* control = focused; control; control = control->parent()) {
+        if (auto* pages = dynamic_cast<PageControl*>(control)) return pages;
+        if (auto* sheet = dynamic_cast<TabSheet*>(control)) return &sheet->pageControl();
+    }
+    for (Control* control : form.controls())
+        if (auto* pages = dynamic_cast<PageControl*>(control))
+            if (pages->showing()) return pages;
+    return nullptr;
+}
+
+} // namespace
+
 bool Form::keyDown(int key, ShiftState shift) {
     keyShift_ = shift;
     if (keyPreview_ && onKeyDown) {
         onKeyDown(key);
         if (key == 0) return true;
+    }
+    if (key == kKeyTab && (shift & kShiftCtrl)) {
+        if (PageControl* pages = pagesToTurn(*this, focused_)) {
+            pages->turnPage((shift & kShiftShift) != 0);
+            return true;
+        }
     }
     if (focused_) {
         focused_->keyDown(key);

@@ -75,6 +75,10 @@ class Form {
     // The client area's size in dialog units, for forms whose controls are declared in place.
     void declareClientSize(int width, int height) { declaredClient_ = Place{0, 0, width, height}; }
     const Place& declaredClientSize() const { return declaredClient_; }
+    // Another client size in dialog units, for a form whose contents change (the shown window
+    // follows); controls anchored right or bottom move by the difference from the declared size.
+    void setClientSize(int width, int height);
+    const Place& clientSize() const { return client_.width > 0 ? client_ : declaredClient_; }
 
     // A form given a size opens with it in the middle of the screen's work area; its left and
     // top are not used.
@@ -135,6 +139,7 @@ class Form {
     bool stayOnTop_ = false;
     WindowState windowState_ = WindowState::Normal;
     Place declaredClient_;
+    Place client_;
     ModalResult modalResult_ = mrNone;
     int fontCharset_ = 0;
     int left_ = 0;

@@ -2,6 +2,7 @@
 // Virtual key codes, as forms and controls receive them in keyDown.
 namespace kit {
 
+constexpr int kKeyTab = 9;
 constexpr int kKeyReturn = 13;
 constexpr int kKeyEscape = 27;
 

@@ -57,6 +57,17 @@ void PageControl::selectTab(TabSheet& page) {
     if (onChange) onChange();
 }
 
+void PageControl::turnPage(bool backwards) {
+    std::vector<TabSheet*> tabs;
+    for (TabSheet* page : pages_)
+        if (page->tabVisible()) tabs.push_back(page);
+    if (tabs.empty()) return;
+    const auto at = std::find(tabs.begin(), tabs.end(), active_);
+    const int count = static_cast<int>(tabs.size());
+    const int from = at == tabs.end() ? (backwards ? 0 : count - 1) : int(at - tabs.begin());
+    selectTab(*tabs[(from + (backwards ? count - 1 : 1)) % count]);
+}
+
 void PageControl::tabVisibilityChanged(TabSheet& page) {
     if (page.tabVisible() || active_ != &page) return;
     // The active tab disappeared: the next visible one takes over, else the one before.

@@ -40,6 +40,9 @@ class PageControl : public Control {
     int activePageIndex() const;
     // User entry point: picks the page's tab (only a visible tab of this control).
     void selectTab(TabSheet& page);
+    // User entry point (Ctrl+Tab, Ctrl+Shift+Tab): picks the next or previous visible tab,
+    // round from the last to the first.
+    void turnPage(bool backwards);
 
     std::function<void()> onChange;
 

@@ -25,6 +25,7 @@ class NoticeHost : public ui::ApproveNoticeHost {
     }
     platform::ScreenRect workArea() override { return {0, 0, 1024, 738}; }
     bool guestPromptOn() override { return true; }
+    int languageCharset() override { return 0; }
     void guestDecisionMade(bool) override {}
 };
 

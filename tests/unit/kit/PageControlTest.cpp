@@ -1,6 +1,8 @@
 #include "kit/PageControl.h"
 #include "KitTest.h"
+#include "kit/Button.h"
 #include "kit/Form.h"
+#include "kit/KeyCodes.h"
 
 #include <string>
 #include <vector>
@@ -55,6 +57,39 @@ TEST_F(PageControlTest, HidingTheActiveTabMovesToAVisibleOne) {
 TEST_F(PageControlTest, HidingTheActiveTabPrefersTheNextOne) {
     sheetA.setTabVisible(false);
     EXPECT_EQ(pages.activePage(), &sheetB);
+}
+
+TEST_F(PageControlTest, CtrlTabTurnsTheVisibleTabsRoundAndCtrlShiftTabBack) {
+    kit::Button inner{form, "btnOnGuest", &TabSheetGuest};
+    kit::PageControl lists{form, "PageControlUserControl", &TabSheetUserControl};
+    kit::TabSheet unapproved{form, "UserConrolTabSheet1", lists};
+    kit::TabSheet approved{form, "UserConrolTabSheet2", lists};
+    kit::Button outside{form, "btnClose"};
+    TabSheetGuest.setTabVisible(false);
+    const kit::ShiftState ctrl = kit::kShiftCtrl;
+    const kit::ShiftState ctrlShift = kit::kShiftCtrl | kit::kShiftShift;
+
+    // Focus outside any pages: the form's first pages turn; hidden tabs are passed over.
+    outside.setFocus();
+    events.clear();
+    EXPECT_TRUE(form.keyDown(kit::kKeyTab, ctrl));
+    EXPECT_EQ(pages.activePage(), &TabSheetUserControl);
+    EXPECT_EQ(events, (std::vector<std::string>{"exit TabSheetWireless",
+                                                "show TabSheetUserControl", "change"}));
+    EXPECT_TRUE(form.keyDown(kit::kKeyTab, ctrl));
+    EXPECT_EQ(pages.activePage(), &TabSheetWireless); // round from the last
+    EXPECT_TRUE(form.keyDown(kit::kKeyTab, ctrlShift));
+    EXPECT_EQ(pages.activePage(), &TabSheetUserControl);
+
+    // Focus inside nested pages: the innermost pages turn.
+    lists.setFocus();
+    EXPECT_TRUE(form.keyDown(kit::kKeyTab, ctrl));
+    EXPECT_EQ(lists.activePage(), &approved);
+    EXPECT_EQ(pages.activePage(), &TabSheetUserControl);
+
+    // Tab alone is left to the system's dialog navigation.
+    EXPECT_FALSE(form.keyDown(kit::kKeyTab, kit::kShiftNone));
+    EXPECT_EQ(lists.activePage(), &approved);
 }
 
 } // namespace

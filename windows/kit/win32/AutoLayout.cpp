@@ -50,8 +50,8 @@ RECT placedBounds(const Form& form, const Control& control, SIZE growth) {
     return at;
 }
 
-// `growth`: how much larger the form's client area is than declared (forms given bounds by
-// code); anchored controls follow it.
+// `growth`: how much the client area differs from the declared size (forms given bounds by code,
+// or another client size); anchored controls follow it.
 SIZE layOut(const Form& form, const Control* container, int left, int top, SIZE growth);
 
 SIZE sizeOf(const Form& form, const Control& control, const ControlWindow& window, SIZE growth) {
@@ -127,9 +127,10 @@ SIZE layOut(const Form& form, const Control* container, int left, int top, SIZE 
 SIZE layOutForm(const Form& form, SIZE client) {
     const Place& declared = form.declaredClientSize();
     if (declared.width > 0 && declared.height > 0) {
-        const RECT size = toPixels(form, declared);
-        const SIZE growth = {client.cx > size.right ? client.cx - size.right : 0,
-                             client.cy > size.bottom ? client.cy - size.bottom : 0};
+        const RECT designed = toPixels(form, declared);
+        const RECT size = toPixels(form, form.clientSize());
+        const SIZE growth = {std::max<LONG>(client.cx, size.right) - designed.right,
+                             std::max<LONG>(client.cy, size.bottom) - designed.bottom};
         layOut(form, nullptr, 0, 0, growth);
         return SIZE{size.right, size.bottom};
     }

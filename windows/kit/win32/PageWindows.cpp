@@ -66,14 +66,23 @@ const wchar_t* PanelWindow::windowClass() const {
 TabSheetWindow::TabSheetWindow(TabSheet& sheet) : PanelWindow(sheet), sheet_(sheet) {}
 
 bool TabSheetWindow::shown() const {
-    return sheet_.visible() && sheet_.active();
+    return sheet_.showing() && sheet_.active();
 }
 
 void TabSheetWindow::applyKind() {
+    Native* pages = Win32Backend::get().nativeOf(sheet_.pageControl());
+    if (!pages) return;
+    HWND tabs = pages->handle();
+    if (!stacked_) {
+        HWND above = GetWindow(tabs, GW_HWNDPREV);
+        SetWindowPos(handle(), above ? above : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        stacked_ = true;
+    }
     RECT area;
-    HWND tabs = GetParent(handle());
     GetClientRect(tabs, &area);
     SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    MapWindowPoints(tabs, GetParent(tabs), reinterpret_cast<POINT*>(&area), 2);
     setLayoutBounds(area);
 }
 

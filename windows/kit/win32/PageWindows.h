@@ -1,6 +1,8 @@
 #pragma once
-// Tab controls and their pages. Each page is a plain child window of the tab control, laid
-// over its display area; only the active page is shown.
+// Tab controls and their pages. Each page is a plain window beside the tab control (as a
+// property sheet's pages are), laid over its display area and just above it in the Z order, so
+// that Tab reaches the strip itself and then the shown page's controls; only the active page
+// is shown.
 #include "kit/win32/ControlWindow.h"
 
 #include <vector>
@@ -17,11 +19,12 @@ class PageControlWindow : public ControlWindow {
     explicit PageControlWindow(PageControl& pages);
     SIZE preferredSize() const override { return SIZE{400, 300}; }
     LRESULT notify(const NMHDR& header) override;
+    // The pages are the tab control's siblings.
+    HWND childParent() const override { return GetParent(handle()); }
 
   protected:
     const wchar_t* windowClass() const override;
-    DWORD style() const override { return WS_CLIPCHILDREN | WS_TABSTOP; }
-    DWORD extendedStyle() const override { return WS_EX_CONTROLPARENT; }
+    DWORD style() const override { return WS_TABSTOP; }
     bool captionIsText() const override { return false; }
     void applyKind() override;
 
@@ -53,6 +56,7 @@ class TabSheetWindow : public PanelWindow {
 
   private:
     TabSheet& sheet_;
+    bool stacked_ = false;
 };
 
 } // namespace win32

@@ -160,6 +160,7 @@ void Win32Backend::layOutChanged() {
 void Win32Backend::formChanged(Form& form) {
     FormWindow* window = formWindow(form);
     if (!window) return;
+    layoutChanged_.insert(&form); // a declared size or a font may have changed
     window->apply();
     if (window->takeCharsetChange())
         for (Control* control : form.controls())

@@ -26,6 +26,8 @@ class ApproveNoticeHost {
     virtual platform::ScreenRect workArea() = 0;
     // The guest access prompt is the method chosen (the site survey window's switch).
     virtual bool guestPromptOn() = 0;
+    // The font character set of the chosen language (0: the default), for the pop-up's script.
+    virtual int languageCharset() = 0;
     // After a decision: the advanced window's Guest Management page reads its lists again at
     // once when the router took it and the window was opened on that page, and at its next show
     // in any case.
@@ -38,10 +40,6 @@ enum GuestDecision : uint8_t { kGuestApprove = 1, kGuestBlock = 2, kGuestIgnore 
 class TFormApproveNotice : public kit::Form {
   public:
     TFormApproveNotice();
-
-    // The pop-up's size in pixels.
-    static constexpr int kWidth = 360;
-    static constexpr int kHeight = 110;
 
     kit::Label LabApproveNoticeMsg1{*this, {"LabApproveNoticeMsg1", {7, 7, 176, 20}}};
     // Holds the translated "wants to connect to the Internet." that ends the shown sentence.

@@ -101,11 +101,12 @@ void GuestNotifications::openNotice(const kit::ListItem& guest,
     const intptr_t handle = ++nextHandle_;
     notices_.push_back({handle, std::make_unique<TFormApproveNotice>()});
     TFormApproveNotice& notice = *notices_.back().form;
-    const ScreenOrigin origin = stackedBesideTaskbar(taskbar, TFormApproveNotice::kWidth,
-                                                     TFormApproveNotice::kHeight, position);
-    notice.setBounds(origin.left, origin.top, TFormApproveNotice::kWidth,
-                     TFormApproveNotice::kHeight);
+    notice.setFontCharset(p_.host.languageCharset());
     setTexts(notice);
+    // Sized from its layout in the language's font, so it scales with the DPI.
+    const kit::Size size = notice.measure();
+    const ScreenOrigin origin = stackedBesideTaskbar(taskbar, size.width, size.height, position);
+    notice.setPosition(origin.left, origin.top);
     const std::string& mac = guest.subItems.at(0);
     // The router's name is in the system code page, with character references.
     notice.setGuest(guest.caption, mac, channel::GuestNameForDisplay(guest.caption));
@@ -185,9 +186,9 @@ void GuestNotifications::restackApprovalPopups() {
         TFormApproveNotice* moved = notice(shown.item(row).data);
         if (!moved) continue;
         // The same stacking as when they opened, for whichever edge the taskbar is on.
-        const ScreenOrigin origin =
-            stackedBesideTaskbar(bar, moved->width(), moved->height(), row + 1);
-        moved->setBounds(origin.left, origin.top, moved->width(), moved->height());
+        const kit::Size size = moved->measure();
+        const ScreenOrigin origin = stackedBesideTaskbar(bar, size.width, size.height, row + 1);
+        moved->setPosition(origin.left, origin.top);
     }
     p_.approvalPopupOpenTimer.setEnabled(true);
 }

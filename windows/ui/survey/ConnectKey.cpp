@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kWidth = 440;
+constexpr int kWidth = 240;
 
 enum Encryption : uint8_t { kWep64 = 1, kWep128 = 2, kWepEitherSize = 6 };
 constexpr uint8_t kAuthShared = 0;
@@ -68,7 +68,7 @@ const MessageCatalogue& englishCatalogue() {
 
 TFormConnectKey::TFormConnectKey(ConnectKeyHost& host, const MessageCatalogue& catalogue)
     : kit::Form("TFormConnectKey"), host_(host), catalogue_(catalogue) {
-    declareClientSize(240, 102);
+    declareClientSize(kWidth, kChooserHeight);
     setScreenCentre(true);
     setKeyPreview(true);
     LabConnectKeyMsg1.setBold(true);
@@ -144,7 +144,7 @@ void TFormConnectKey::setTypeChoosers() {
     }
     cbType.setItemIndex(0);
     cbKeyIndex.setItemIndex(0);
-    setBounds(left(), top(), kWidth, typeShown ? kChooserHeight : kKeyOnlyHeight);
+    setClientSize(kWidth, typeShown ? kChooserHeight : kKeyOnlyHeight);
 }
 
 void TFormConnectKey::refuseKey() {

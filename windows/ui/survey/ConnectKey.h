@@ -39,9 +39,9 @@ class TFormConnectKey : public kit::Form {
     bool showsMismatch() const;
     void setMismatchTitle(bool mismatch);
 
-    // Form heights in pixels: the key alone, or the key with a type chooser.
-    static constexpr int kKeyOnlyHeight = 220;
-    static constexpr int kChooserHeight = 280;
+    // Client heights in dialog units: the key alone, or the key with a type chooser.
+    static constexpr int kKeyOnlyHeight = 86;
+    static constexpr int kChooserHeight = 102;
 
     kit::Label LabConnectKeyMsg1{*this, {"LabConnectKeyMsg1", {7, 6, 226, 12}}};
     kit::Label LabKey{*this, {"LabKey", {7, 26, 50, 10}}};

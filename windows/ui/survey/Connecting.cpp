@@ -28,11 +28,13 @@ void TFormConnecting::showFor(const std::string& ssid) {
 }
 
 void TFormConnecting::placeAtTaskbarCorner() {
+    const kit::Size size = measure();
     platform::TaskbarPosition taskbar;
-    const ScreenOrigin origin = host_.taskbarPosition(taskbar)
-                                    ? besideTaskbar(taskbar, kWidth, kHeight)
-                                    : atWorkAreaCorner(host_.workArea(), kWidth, kHeight);
-    setBounds(origin.left, origin.top, kWidth, kHeight);
+    const ScreenOrigin origin =
+        host_.taskbarPosition(taskbar)
+            ? besideTaskbar(taskbar, size.width, size.height)
+            : atWorkAreaCorner(host_.workArea(), size.width, size.height);
+    setPosition(origin.left, origin.top);
 }
 
 bool TFormConnecting::isShown() const {

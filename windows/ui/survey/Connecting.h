@@ -35,10 +35,6 @@ class TFormConnecting : public kit::Form {
     // Closes the notice when it is open.
     void closeNotice();
 
-    // The notice's size in pixels.
-    static constexpr int kWidth = 370;
-    static constexpr int kHeight = 140;
-
     kit::Label LabConnectingMsg1{*this, {"LabConnectingMsg1", {7, 7, 186, 10}}};
     // Holds the translated "Connecting to" that starts the shown line.
     kit::Label LabConnectingMsg2{*this, {"LabConnectingMsg2", {7, 7, 186, 10}}};

@@ -109,7 +109,8 @@ const std::vector<std::string>& catalogueKeys() {
                                                   "Check_Error1",
                                                   "Check_Error2",
                                                   "SupervisorCode_Error1",
-                                                  "SupervisorCode_Error2"};
+                                                  "SupervisorCode_Error2",
+                                                  "LabLinkTail"};
     return keys;
 }
 

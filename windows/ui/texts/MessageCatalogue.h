@@ -112,6 +112,8 @@ enum class Msg {
     Check_Error2,
     SupervisorCode_Error1,
     SupervisorCode_Error2,
+    // What follows the support site's address in the firmware link.
+    LabLinkTail,
     Count
 };
 

@@ -26,6 +26,7 @@ class FakeApproveNoticeHost : public ui::ApproveNoticeHost {
     }
     platform::ScreenRect workArea() override { return {0, 0, 1024, 738}; }
     bool guestPromptOn() override { return promptOn; }
+    int languageCharset() override { return charset; }
     void guestDecisionMade(bool) override { ++staleMarks; }
 
     std::vector<std::string> lines;
@@ -34,10 +35,13 @@ class FakeApproveNoticeHost : public ui::ApproveNoticeHost {
     bool promptOn = true;
     platform::TaskbarPosition taskbar{TaskbarEdge::Bottom, {0, 738, 1024, 768}};
     int staleMarks = 0;
+    int charset = 0;
 };
 
-constexpr int W = TFormApproveNotice::kWidth;
-constexpr int H = TFormApproveNotice::kHeight;
+// The pop-up's outer size, as the kit measures it from the declared layout.
+const kit::Size kNoticeSize = TFormApproveNotice().measure();
+const int W = kNoticeSize.width;
+const int H = kNoticeSize.height;
 
 const char* const kTwoWaiting = "Caf&#233; tablet,aa:bb:cc:dd:ee:0f,5\n"
                                 "Printer,00:11:22:33:44:66,1\n"
@@ -101,6 +105,13 @@ TEST_F(GuestNotificationsTest, EachWaitingGuestGetsAStayOnTopPopUpWithItsNameDec
     EXPECT_EQ(cafe.btnBlock.caption(), "Block");
     EXPECT_TRUE(logged("ShowNotificationListView - UserName :Caf&#233; tablet"));
     EXPECT_TRUE(logged("ShowNotificationListView - MAC address :AA:BB:CC:DD:EE:0F"));
+}
+
+TEST_F(GuestNotificationsTest, APopUpTakesTheLanguagesCharacterSet) {
+    host.charset = 134;
+    poll(kTwoWaiting);
+    ASSERT_EQ(guests.openNotices().size(), 2u);
+    EXPECT_EQ(guests.openNotices()[0]->fontCharset(), 134);
 }
 
 TEST_F(GuestNotificationsTest, AGuestAlreadyShownIsNotShownAgainWhenThePollReportsItAgain) {

@@ -60,13 +60,13 @@ struct ChooserCase {
 
 TEST_F(ConnectKeyTest, ShowingSetsTheMaximumLengthTheChoosersAndTheHeight) {
     const ChooserCase cases[] = {
-        {1, 1, 10, "", {}, false, 220},
-        {0, 2, 26, "", {}, false, 220},
-        {4, 6, 26, "Encryption Type:", {"Open System", "Shared Key"}, true, 280},
-        {7, 1, 10, "Encryption Type:", {"Open System", "Shared Key"}, true, 280},
-        {6, 4, 64, "Security Type:", {"AES", "TKIP"}, false, 280},
-        {3, 3, 64, "", {}, false, 220},
-        {2, 5, 64, "", {}, false, 220},
+        {1, 1, 10, "", {}, false, 86},
+        {0, 2, 26, "", {}, false, 86},
+        {4, 6, 26, "Encryption Type:", {"Open System", "Shared Key"}, true, 102},
+        {7, 1, 10, "Encryption Type:", {"Open System", "Shared Key"}, true, 102},
+        {6, 4, 64, "Security Type:", {"AES", "TKIP"}, false, 102},
+        {3, 3, 64, "", {}, false, 86},
+        {2, 5, 64, "", {}, false, 86},
     };
     for (const ChooserCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "auth " << int(c.auth) << " encrypt " << int(c.encrypt));
@@ -87,7 +87,7 @@ TEST_F(ConnectKeyTest, ShowingSetsTheMaximumLengthTheChoosersAndTheHeight) {
         if (c.keyIndex) {
             EXPECT_EQ(form.cbKeyIndex.text(), "1");
         }
-        EXPECT_EQ(form.height(), c.height);
+        EXPECT_EQ(form.clientSize().height, c.height);
         EXPECT_TRUE(form.EdtConnectKey.showing());
         EXPECT_FALSE(form.PasswordEdtConnectKey.showing());
         EXPECT_TRUE(form.EdtConnectKey.focused());

@@ -56,8 +56,9 @@ TEST_F(ConnectingTest, TheLineNamesTheNetworkAfterTheTranslatablePrefix) {
 }
 
 TEST_F(ConnectingTest, OpensBesideTheTaskbarOrAtTheWorkAreaCorner) {
-    const int w = TFormConnecting::kWidth;
-    const int h = TFormConnecting::kHeight;
+    const kit::Size size = form.measure();
+    const int w = size.width;
+    const int h = size.height;
     struct Case {
         const char* what;
         platform::TaskbarPosition taskbar;

@@ -246,7 +246,7 @@ TEST_F(LanguageFileTest, ProfileImportQuestionAloneIsReadAgain) {
 }
 
 TEST(LanguageTable, HasEveryKeyOnceWithEnglishForEveryCatalogueEntry) {
-    EXPECT_EQ(ui::textKeys().size(), 256u);
+    EXPECT_EQ(ui::textKeys().size(), 260u);
     for (const auto& key : ui::textKeys())
         EXPECT_EQ(ui::findTextKey(key.key), &key) << key.key;
     for (int i = 0; i < static_cast<int>(ui::Msg::Count); ++i) {

@@ -23,8 +23,6 @@ std::string withAddress(const std::string& caption, const std::string& tail) {
     return hasTail ? caption : caption + tail;
 }
 
-const std::string kLinkTail = kSupportSite + ") to get the latest firmware.";
-
 } // namespace
 
 AdministrationPage::AdministrationPage(kit::TabSheet& sheet, channel::Channel& channel,
@@ -60,7 +58,8 @@ AdministrationPage::AdministrationPage(kit::TabSheet& sheet, channel::Channel& c
 void AdministrationPage::windowShown(bool routerOnUsb) {
     for (kit::Button* button : {&btnUpload, &btnCheck, &btnBrowse, &btnResettodefault})
         button->setEnabled(routerOnUsb);
-    LabLink.setCaption(withAddress(LabLink.caption(), kLinkTail));
+    LabLink.setCaption(
+        withAddress(LabLink.caption(), kSupportSite + catalogue_.text(Msg::LabLinkTail)));
     LabUpgradeFirmwareMsg.setCaption(withAddress(LabUpgradeFirmwareMsg.caption(), kRouterPage));
     LabLink.setVisible(routerOnUsb);
     LabCheckFirmwareMsg.setVisible(routerOnUsb);
