@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end tests under Wine: tests/e2e/run.sh BUILD_DIR_X64 BUILD_DIR_NATIVE [[-]GROUP...]
 # The x64 build folder holds Pathwise.exe and the driver, the native one routersim. GROUPs
-# (probe, languages, wifi, survey, traymenu, advanced, firmware, pathwise, guests, installer) run
-# only those; none runs all but firmware; -GROUP leaves that one out. Exit code
+# (probe, languages, wifi, survey, traymenu, advanced, firmware, layout, pathwise, guests,
+# installer) run only those; none runs all but firmware and layout; -GROUP leaves that one out. Exit code
 # 0 all passed, 1 something failed, 77 skipped (with the reason on the last line).
 # Screenshots and logs go to BUILD_DIR_X64/e2e-results/.
 set -uo pipefail
@@ -77,9 +77,11 @@ e2e_log "network, display $E2E_X and a fresh prefix ready in $((SECONDS - start)
 . "$here/scenarios/traymenu.sh"
 . "$here/scenarios/advanced.sh"
 . "$here/scenarios/firmware.sh"
+. "$here/scenarios/layout.sh"
 wanted probe && run_probe_scenarios
 if ! wanted languages && ! wanted wifi && ! wanted guests && ! wanted survey &&
-    ! wanted traymenu && ! wanted advanced && ! wanted firmware && ! wanted pathwise; then
+    ! wanted traymenu && ! wanted advanced && ! wanted firmware && ! wanted pathwise &&
+    ! named layout; then
     :
 elif [ -z "$E2E_APP" ] || [ -z "$E2E_ROUTERSIM" ]; then
     results+=("FAIL  Pathwise.exe ($x64) or routersim ($native) is not built")
@@ -94,6 +96,7 @@ elif e2e_start_routersim "$E2E_ROUTERSIM"; then
     wanted traymenu && run_traymenu_scenarios
     wanted advanced && run_advanced_scenarios
     named firmware && run_firmware_scenarios
+    named layout && run_layout_scenarios
     wanted pathwise && run_pathwise_scenarios
 else
     results+=("FAIL  routersim did not start (see $E2E_WORK/routersim.err)")

@@ -93,7 +93,7 @@ e2e_setup_display() {
     # Xvfb takes the first free display itself and names it once it accepts clients, so runs
     # started side by side never pick the same one.
     local named=$E2E_WORK/xvfb.display
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$named" >"$E2E_WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp 3>"$named" >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     e2e_poll 30 grep -q . "$named" || return 1
     E2E_X=:$(head -n 1 "$named")
@@ -113,13 +113,21 @@ e2e_wine() {
 
 e2e_reg() { e2e_wine reg add "$@" /f >/dev/null 2>&1; }
 
-# Wine draws the dialog font's missing scripts with linked fonts: Japanese, Chinese and Korean,
-# and Thai, from the Debian font packages that scripts/setup installs. Measured here: Wine takes
-# a script's glyphs from the first linked font only, so Thai needs Loma first (and then draws
-# no Japanese); "thai" puts it first for the next start.
-e2e_link_fonts() { # [thai]
-    local face links='ipagp.ttf,IPAPGothic\0wqy-microhei.ttc,WenQuanYi Micro Hei\0Loma.ttf,Loma'
-    [ "${1:-}" = thai ] && links='Loma.ttf,Loma\0ipagp.ttf,IPAPGothic\0wqy-microhei.ttc,WenQuanYi Micro Hei'
+# Wine draws the dialog font's missing scripts with linked fonts, from the Debian font packages
+# that scripts/setup installs. Measured here: Wine takes a script's glyphs from the first linked
+# font only, so the language to be shown puts its script's font first for the next start, as a
+# Windows of that language does: Japanese, Chinese and Korean, Thai; every other language
+# (Wine's Tahoma has Latin and Cyrillic, not Greek) a sans serif of Tahoma's kind, so that
+# Greek is not drawn with a wide East Asian font.
+e2e_link_fonts() { # [language]
+    local face links japanese='ipagp.ttf,IPAPGothic' chinese='wqy-microhei.ttc,WenQuanYi Micro Hei'
+    local thai='Loma.ttf,Loma' latin='DejaVuSans.ttf,DejaVu Sans' language=${1:-}
+    case "${language,,}" in
+    japanese) links="$japanese\0$chinese\0$thai\0$latin" ;;
+    chinese* | korean) links="$chinese\0$japanese\0$thai\0$latin" ;;
+    thai) links="$thai\0$latin\0$japanese\0$chinese" ;;
+    *) links="$latin\0$japanese\0$chinese\0$thai" ;;
+    esac
     for face in Tahoma "Microsoft Sans Serif" "MS Shell Dlg" "MS Shell Dlg 2"; do
         e2e_reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
             /v "$face" /t REG_MULTI_SZ /d "$links"
@@ -131,7 +139,7 @@ e2e_setup_prefix() {
     e2e_wine wineboot --init >"$E2E_WORK/wineboot.log" 2>&1 || return 1
     # A virtual desktop: windows close without the window manager's time-out, and it has a tray.
     e2e_reg 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
-    e2e_reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768
+    e2e_reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${E2E_SCREEN:-1024x768}"
     e2e_link_fonts
     # The computer's side of the pair is the router's USB network function.
     e2e_reg "$E2E_NET_CLASS_KEY\\0000" /v NetCfgInstanceId /d "$(e2e_adapter_guid)"

@@ -24,7 +24,7 @@ language_shown() {
     [ -n "$caption" ] && [ -n "$notice" ] || { e2e_log "$file lacks the texts"; return 1; }
 
     e2e_reg "HKLM\\$E2E_SETTINGS_KEY" /v Language /d "$name"
-    [ "$name" = Thai ] && e2e_link_fonts thai
+    e2e_link_fonts "$name"
     app_start || return 1
     [ "$(shown_text TFormAdministration LabAdministrationMsg)" = "$caption" ] ||
         { e2e_log "the code dialog does not show the $name text"; return 1; }
@@ -35,7 +35,7 @@ language_shown() {
     e2e_shot "notice-$name"
     drv click TFormMesg2 btnOK
     app_stop
-    [ "$name" = Thai ] && e2e_link_fonts
+    e2e_link_fonts
     return 0
 }
 

@@ -4,6 +4,7 @@
 #include "kit/Guard.h"
 #include "kit/win32/AutoLayout.h"
 #include "kit/win32/ControlWindow.h"
+#include "kit/win32/LayoutCheck.h"
 #include "kit/win32/Win32Backend.h"
 #include "kit/win32/WindowNames.h"
 #include "platform/win32/WideText.h"
@@ -141,6 +142,7 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (hook_ && hook_(message, wParam, lParam, hooked)) return hooked;
     LRESULT result = 0;
     if (routeChildMessage(message, wParam, lParam, result)) return result;
+    if (message == layoutCheckMessage()) return checkLayout(window_);
     Win32Backend& backend = Win32Backend::get();
     switch (message) {
     case WM_CLOSE:
