@@ -599,9 +599,7 @@ const std::map<std::wstring, Command>& commands() {
           [](const Args& a) { return sendCommand(a, WM_QUERYENDSESSION); }}},
         {L"layout",
          {1, L"FORM: the form checks its layout into KIT_LAYOUT_CHECK, prints the findings",
-          [](const Args& a) {
-              return sendCommand(a, RegisterWindowMessageW(L"KitLayoutCheck"));
-          }}},
+          [](const Args& a) { return sendCommand(a, RegisterWindowMessageW(L"KitLayoutCheck")); }}},
         {L"close", {1, L"FORM: asks the window to close", closeCommand}},
         {L"tray", {1, L"left|right: clicks the utility's tray icon", trayCommand}},
         {L"windows", {0, L": prints every top-level window", windowsCommand}},

@@ -74,8 +74,8 @@ TEST_F(PageControlTest, CtrlTabTurnsTheVisibleTabsRoundAndCtrlShiftTabBack) {
     events.clear();
     EXPECT_TRUE(form.keyDown(kit::kKeyTab, ctrl));
     EXPECT_EQ(pages.activePage(), &TabSheetUserControl);
-    EXPECT_EQ(events, (std::vector<std::string>{"exit TabSheetWireless",
-                                                "show TabSheetUserControl", "change"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"exit TabSheetWireless", "show TabSheetUserControl",
+                                                "change"}));
     EXPECT_TRUE(form.keyDown(kit::kKeyTab, ctrl));
     EXPECT_EQ(pages.activePage(), &TabSheetWireless); // round from the last
     EXPECT_TRUE(form.keyDown(kit::kKeyTab, ctrlShift));

@@ -132,8 +132,8 @@ class Check {
         const SIZE need = textSize(window, fontOf(window), text, box.right,
                                    (style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
         if (need.cx > box.right + kSlack)
-            find(window, L"a word needs " + px(need.cx) + L", the label is " + px(box.right) +
-                             L" wide");
+            find(window,
+                 L"a word needs " + px(need.cx) + L", the label is " + px(box.right) + L" wide");
         if (need.cy > box.bottom + kSlack)
             find(window, L"the wrapped text needs " + px(need.cy) + L", the label is " +
                              px(box.bottom) + L" high");
@@ -153,8 +153,8 @@ class Check {
         if (need.cx > room + kSlack)
             find(window, L"the text needs " + px(need.cx) + L", there is room for " + px(room));
         if (type != BS_GROUPBOX && need.cy > box.bottom + kSlack)
-            find(window, L"the text needs " + px(need.cy) + L" of height, the box has " +
-                             px(box.bottom));
+            find(window,
+                 L"the text needs " + px(need.cy) + L" of height, the box has " + px(box.bottom));
     }
 
     // A strip whose tabs do not all fit shows scroll arrows.

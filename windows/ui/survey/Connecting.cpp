@@ -30,10 +30,9 @@ void TFormConnecting::showFor(const std::string& ssid) {
 void TFormConnecting::placeAtTaskbarCorner() {
     const kit::Size size = measure();
     platform::TaskbarPosition taskbar;
-    const ScreenOrigin origin =
-        host_.taskbarPosition(taskbar)
-            ? besideTaskbar(taskbar, size.width, size.height)
-            : atWorkAreaCorner(host_.workArea(), size.width, size.height);
+    const ScreenOrigin origin = host_.taskbarPosition(taskbar)
+                                    ? besideTaskbar(taskbar, size.width, size.height)
+                                    : atWorkAreaCorner(host_.workArea(), size.width, size.height);
     setPosition(origin.left, origin.top);
 }
 
