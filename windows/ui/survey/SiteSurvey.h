@@ -235,8 +235,8 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
 
     kit::Button btnWirelessSetting{*this, {"btnWirelessSetting", {0, 0, 0, 0}}};
     kit::Button btnWirelessProfile{*this, {"btnWirelessProfile", {0, 0, 0, 0}}};
-    kit::Button btnGuestSetting{*this, {"btnGuestSetting", {111, 256, 70, 14}}};
-    kit::Button btnAdvancedSettings{*this, {"btnAdvancedSettings", {185, 256, 68, 14}}};
+    kit::Button btnGuestSetting{*this, {"btnGuestSetting", {7, 256, 120, 14}}};
+    kit::Button btnAdvancedSettings{*this, {"btnAdvancedSettings", {133, 256, 120, 14}}};
 
     kit::Timer waitingDotsTimer{500};
     kit::Timer hostWifiCheckTimer{3000};

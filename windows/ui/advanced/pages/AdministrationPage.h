@@ -104,16 +104,17 @@ class AdministrationPage : private firmware::CheckHost, private firmware::Upload
 
   public:
     kit::Label LabFWVersion{sheet_.form(),
-                            {"LabFWVersion", {12, 12, 70, 9}, kit::kAnchorLeft, &sheet_}};
+                            {"LabFWVersion", {12, 12, 150, 9}, kit::kAnchorLeft, &sheet_}};
     kit::Label LabFWVersionValue{
-        sheet_.form(), {"LabFWVersionValue", {86, 12, 160, 9}, kit::kAnchorLeft, &sheet_}};
+        sheet_.form(), {"LabFWVersionValue", {166, 12, 160, 9}, kit::kAnchorLeft, &sheet_}};
     kit::Label LabNewFWFile{sheet_.form(),
-                            {"LabNewFWFile", {12, 31, 70, 9}, kit::kAnchorLeft, &sheet_}};
-    kit::Edit EdtFWFile{sheet_.form(), {"EdtFWFile", {86, 29, 220, 12}, kit::kAnchorLeft, &sheet_}};
+                            {"LabNewFWFile", {12, 31, 150, 9}, kit::kAnchorLeft, &sheet_}};
+    kit::Edit EdtFWFile{sheet_.form(),
+                        {"EdtFWFile", {166, 29, 150, 12}, kit::kAnchorLeft, &sheet_}};
     kit::Button btnBrowse{sheet_.form(),
-                          {"btnBrowse", {312, 28, 56, 14}, kit::kAnchorLeft, &sheet_}};
+                          {"btnBrowse", {322, 28, 64, 14}, kit::kAnchorLeft, &sheet_}};
     kit::Button btnUpload{sheet_.form(),
-                          {"btnUpload", {374, 28, 56, 14}, kit::kAnchorLeft, &sheet_}};
+                          {"btnUpload", {392, 28, 64, 14}, kit::kAnchorLeft, &sheet_}};
     kit::Button btnCheck{sheet_.form(), {"btnCheck", {12, 50, 56, 14}, kit::kAnchorLeft, &sheet_}};
     // A tester's button that Ctrl+Shift+T reveals; no key translates it.
     kit::Button btnCheckTest{
@@ -125,9 +126,9 @@ class AdministrationPage : private firmware::CheckHost, private firmware::Upload
     kit::Label LabUpgradeFirmwareMsg{
         sheet_.form(), {"LabUpgradeFirmwareMsg", {12, 74, 470, 18}, kit::kAnchorLeft, &sheet_}};
     kit::Label LabResettodefault{
-        sheet_.form(), {"LabResettodefault", {12, 103, 70, 9}, kit::kAnchorLeft, &sheet_}};
+        sheet_.form(), {"LabResettodefault", {12, 103, 150, 9}, kit::kAnchorLeft, &sheet_}};
     kit::Button btnResettodefault{
-        sheet_.form(), {"btnResettodefault", {86, 100, 80, 14}, kit::kAnchorLeft, &sheet_}};
+        sheet_.form(), {"btnResettodefault", {166, 100, 150, 14}, kit::kAnchorLeft, &sheet_}};
     kit::Label LabResettodefaultMsg{
         sheet_.form(), {"LabResettodefaultMsg", {12, 120, 470, 18}, kit::kAnchorLeft, &sheet_}};
     kit::Label LabOperationMode{sheet_.form(),

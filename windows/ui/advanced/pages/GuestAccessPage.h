@@ -53,11 +53,11 @@ class GuestAccessPage {
     kit::Label LabAccessCodeMsg{sheet_.form(),
                                 {"LabAccessCodeMsg", {22, 92, 460, 18}, kit::kAnchorLeft, &sheet_}};
     kit::Label LabAccessCode{sheet_.form(),
-                             {"LabAccessCode", {22, 118, 50, 10}, kit::kAnchorLeft, &sheet_}};
+                             {"LabAccessCode", {22, 118, 80, 10}, kit::kAnchorLeft, &sheet_}};
     kit::Edit EdtAccessCode{sheet_.form(),
-                            {"EdtAccessCode", {76, 116, 60, 12}, kit::kAnchorLeft, &sheet_}};
+                            {"EdtAccessCode", {106, 116, 60, 12}, kit::kAnchorLeft, &sheet_}};
     kit::Button btnEditAccessCode{
-        sheet_.form(), {"btnEditAccessCode", {142, 115, 70, 14}, kit::kAnchorLeft, &sheet_}};
+        sheet_.form(), {"btnEditAccessCode", {172, 115, 110, 14}, kit::kAnchorLeft, &sheet_}};
     // Hidden: the guest network name as the Wireless Setting page shows it, and its editor.
     kit::Label LabGuestSSID1{sheet_.form(),
                              {"LabGuestSSID1", {10, 150, 80, 10}, kit::kAnchorLeft, &sheet_}};

@@ -33,58 +33,59 @@ class WanPage {
   private:
     static constexpr unsigned kTopLeft = kit::kAnchorLeft | kit::kAnchorTop;
     static constexpr int kLabelLeft = 10;
-    static constexpr int kFieldLeft = 130;
+    static constexpr int kFieldLeft = 170;
+    static constexpr int kLabelWidth = 155;
     kit::TabSheet& sheet_;
 
   public:
     kit::Label LabWANType{sheet_.form(),
-                          {"LabWANType", {kLabelLeft, 12, 110, 10}, kTopLeft, &sheet_}};
+                          {"LabWANType", {kLabelLeft, 12, kLabelWidth, 10}, kTopLeft, &sheet_}};
     kit::RadioButton RBWANAutomatic{
-        sheet_.form(), {"RBWANAutomatic", {kFieldLeft, 11, 70, 10}, kTopLeft, &sheet_}, kTypeGroup};
+        sheet_.form(), {"RBWANAutomatic", {kFieldLeft, 11, 90, 10}, kTopLeft, &sheet_}, kTypeGroup};
     kit::RadioButton RBWANStatic{
-        sheet_.form(), {"RBWANStatic", {205, 11, 70, 10}, kTopLeft, &sheet_}, kTypeGroup};
+        sheet_.form(), {"RBWANStatic", {265, 11, 90, 10}, kTopLeft, &sheet_}, kTypeGroup};
     kit::RadioButton RBWANPPPoE{
-        sheet_.form(), {"RBWANPPPoE", {280, 11, 60, 10}, "PPPoE", kTopLeft, &sheet_}, kTypeGroup};
+        sheet_.form(), {"RBWANPPPoE", {360, 11, 60, 10}, "PPPoE", kTopLeft, &sheet_}, kTypeGroup};
     kit::Label LabDNSAuto{sheet_.form(),
-                          {"LabDNSAuto", {kLabelLeft, 30, 150, 10}, kTopLeft, &sheet_}};
+                          {"LabDNSAuto", {kLabelLeft, 30, kLabelWidth, 18}, kTopLeft, &sheet_}};
     kit::RadioButton RBDNSAutoYes{
-        sheet_.form(), {"RBDNSAutoYes", {170, 29, 40, 10}, kTopLeft, &sheet_}, kDnsGroup};
+        sheet_.form(), {"RBDNSAutoYes", {kFieldLeft, 29, 50, 10}, kTopLeft, &sheet_}, kDnsGroup};
     kit::RadioButton RBDNSAutoNo{
-        sheet_.form(), {"RBDNSAutoNo", {215, 29, 40, 10}, kTopLeft, &sheet_}, kDnsGroup};
+        sheet_.form(), {"RBDNSAutoNo", {225, 29, 50, 10}, kTopLeft, &sheet_}, kDnsGroup};
     kit::Label LabWANIPAddr{sheet_.form(),
-                            {"LabWANIPAddr", {kLabelLeft, 50, 110, 10}, kTopLeft, &sheet_}};
+                            {"LabWANIPAddr", {kLabelLeft, 50, kLabelWidth, 10}, kTopLeft, &sheet_}};
     kit::DottedAddressEdit WANIPAddrMemo{
         sheet_.form(), {"WANIPAddrMemo", {kFieldLeft, 48, 100, 12}, kTopLeft, &sheet_}};
     kit::Label LabWANMask{sheet_.form(),
-                          {"LabWANMask", {kLabelLeft, 66, 110, 10}, kTopLeft, &sheet_}};
+                          {"LabWANMask", {kLabelLeft, 66, kLabelWidth, 10}, kTopLeft, &sheet_}};
     kit::DottedAddressEdit WANMaskMemo{
         sheet_.form(), {"WANMaskMemo", {kFieldLeft, 64, 100, 12}, kTopLeft, &sheet_}};
     kit::Label LabGateway{sheet_.form(),
-                          {"LabGateway", {kLabelLeft, 82, 110, 10}, kTopLeft, &sheet_}};
+                          {"LabGateway", {kLabelLeft, 82, kLabelWidth, 10}, kTopLeft, &sheet_}};
     kit::DottedAddressEdit GatewayMemo{
         sheet_.form(), {"GatewayMemo", {kFieldLeft, 80, 100, 12}, kTopLeft, &sheet_}};
-    kit::Label LabDNS1Static{sheet_.form(),
-                             {"LabDNS1Static", {kLabelLeft, 98, 110, 10}, kTopLeft, &sheet_}};
+    kit::Label LabDNS1Static{
+        sheet_.form(), {"LabDNS1Static", {kLabelLeft, 98, kLabelWidth, 10}, kTopLeft, &sheet_}};
     kit::DottedAddressEdit DNS1StaticMemo{
         sheet_.form(), {"DNS1StaticMemo", {kFieldLeft, 96, 100, 12}, kTopLeft, &sheet_}};
     kit::Label LabDNS1Auto{sheet_.form(),
-                           {"LabDNS1Auto", {kLabelLeft, 50, 110, 10}, kTopLeft, &sheet_}};
+                           {"LabDNS1Auto", {kLabelLeft, 50, kLabelWidth, 10}, kTopLeft, &sheet_}};
     kit::DottedAddressEdit DNS1AutoMemo{
         sheet_.form(), {"DNS1AutoMemo", {kFieldLeft, 48, 100, 12}, kTopLeft, &sheet_}};
-    kit::Label LabPPPoEUserName{sheet_.form(),
-                                {"LabPPPoEUserName", {kLabelLeft, 68, 110, 10}, kTopLeft, &sheet_}};
+    kit::Label LabPPPoEUserName{
+        sheet_.form(), {"LabPPPoEUserName", {kLabelLeft, 68, kLabelWidth, 10}, kTopLeft, &sheet_}};
     kit::Edit EdtPPPoEUserName{sheet_.form(),
                                {"EdtPPPoEUserName", {kFieldLeft, 66, 120, 12}, kTopLeft, &sheet_}};
-    kit::Label LabPPPoEPassword{sheet_.form(),
-                                {"LabPPPoEPassword", {kLabelLeft, 84, 110, 10}, kTopLeft, &sheet_}};
+    kit::Label LabPPPoEPassword{
+        sheet_.form(), {"LabPPPoEPassword", {kLabelLeft, 84, kLabelWidth, 10}, kTopLeft, &sheet_}};
     kit::Edit PasswordEdtPPPoEPassword{
         sheet_.form(), {"PasswordEdtPPPoEPassword", {kFieldLeft, 82, 120, 12}, kTopLeft, &sheet_}};
     kit::Edit EdtPPPoEPassword{sheet_.form(),
                                {"EdtPPPoEPassword", {kFieldLeft, 82, 120, 12}, kTopLeft, &sheet_}};
     kit::CheckBox RBShowPassword{sheet_.form(),
-                                 {"RBShowPassword", {255, 83, 80, 10}, kTopLeft, &sheet_}};
+                                 {"RBShowPassword", {296, 83, 110, 10}, kTopLeft, &sheet_}};
     kit::Label LabMoreConfig{sheet_.form(),
-                             {"LabMoreConfig", {kFieldLeft, 100, 60, 10}, kTopLeft, &sheet_}};
+                             {"LabMoreConfig", {kFieldLeft, 100, 120, 10}, kTopLeft, &sheet_}};
     kit::Button btnWANApply{sheet_.form(), {"btnWANApply", {370, 255, 50, 14}, kTopLeft, &sheet_}};
 
     // The full refresh, on its worker thread: get_wan_info, the page and the PPPoE dialog
