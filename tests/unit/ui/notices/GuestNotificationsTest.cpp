@@ -39,9 +39,10 @@ class FakeApproveNoticeHost : public ui::ApproveNoticeHost {
 };
 
 // The pop-up's outer size, as the kit measures it from the declared layout.
-const kit::Size kNoticeSize = TFormApproveNotice().measure();
-const int W = kNoticeSize.width;
-const int H = kNoticeSize.height;
+kit::Size noticeSize() {
+    TFormApproveNotice notice;
+    return notice.measure();
+}
 
 const char* const kTwoWaiting = "Caf&#233; tablet,aa:bb:cc:dd:ee:0f,5\n"
                                 "Printer,00:11:22:33:44:66,1\n"
@@ -200,6 +201,8 @@ struct EdgeCase {
 };
 
 TEST_F(GuestNotificationsTest, PopUpsStackFromEachTaskbarEdgeAndRestackTheSameWayWhenOneCloses) {
+    const int W = noticeSize().width;
+    const int H = noticeSize().height;
     const EdgeCase cases[] = {
         {"bottom",
          {TaskbarEdge::Bottom, {0, 738, 1024, 768}},
@@ -232,6 +235,7 @@ TEST_F(GuestNotificationsTest, PopUpsStackFromEachTaskbarEdgeAndRestackTheSameWa
 }
 
 TEST_F(GuestNotificationsTest, FromTheSixthPopUpOnTheFirstPlaceIsReused) {
+    const int H = noticeSize().height;
     std::string body;
     for (int i = 1; i <= 6; ++i)
         body += "Guest" + std::to_string(i) + ",00:11:22:33:44:0" + std::to_string(i) + ",5\n";
