@@ -140,6 +140,10 @@ e2e_setup_prefix() {
     # A virtual desktop: windows close without the window manager's time-out, and it has a tray.
     e2e_reg 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
     e2e_reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${E2E_SCREEN:-1024x768}"
+    # Windows has Tahoma, the dialogs' face; Wine's own (fonts-wine) is not found unless it is
+    # among the prefix's fonts, and the first linked font then draws every script.
+    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
+        "$E2E_PREFIX/drive_c/windows/Fonts/" 2>/dev/null
     e2e_link_fonts
     # The computer's side of the pair is the router's USB network function.
     e2e_reg "$E2E_NET_CLASS_KEY\\0000" /v NetCfgInstanceId /d "$(e2e_adapter_guid)"

@@ -101,6 +101,9 @@ void FormWindow::layOut() {
     if (content.cx == content_.cx && content.cy == content_.cy) return;
     content_ = content;
     apply();
+    // Controls anchored right or bottom follow the size the window has now.
+    GetClientRect(window_, &client);
+    layOutForm(form_, SIZE{client.right, client.bottom});
 }
 
 void FormWindow::setHint(HWND control, const std::string& hint) {

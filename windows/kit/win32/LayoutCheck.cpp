@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -222,8 +221,8 @@ UINT layoutCheckMessage() {
 }
 
 LRESULT checkLayout(HWND form) {
-    const wchar_t* path = _wgetenv(L"KIT_LAYOUT_CHECK");
-    if (!path || !*path) return 0;
+    wchar_t path[MAX_PATH] = {};
+    if (!GetEnvironmentVariableW(L"KIT_LAYOUT_CHECK", path, MAX_PATH)) return 0;
     std::vector<HWND> shown;
     EnumChildWindows(form, collectShown, reinterpret_cast<LPARAM>(&shown));
     Check check(form);

@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kWidth = 240;
+constexpr int kWidth = 260;
 
 enum Encryption : uint8_t { kWep64 = 1, kWep128 = 2, kWepEitherSize = 6 };
 constexpr uint8_t kAuthShared = 0;

@@ -43,21 +43,21 @@ class TFormConnectKey : public kit::Form {
     static constexpr int kKeyOnlyHeight = 86;
     static constexpr int kChooserHeight = 102;
 
-    kit::Label LabConnectKeyMsg1{*this, {"LabConnectKeyMsg1", {7, 6, 226, 12}}};
-    kit::Label LabKey{*this, {"LabKey", {7, 26, 50, 10}}};
-    kit::Edit EdtConnectKey{*this, {"EdtConnectKey", {60, 24, 173, 12}}};
-    kit::Edit PasswordEdtConnectKey{*this, {"PasswordEdtConnectKey", {60, 24, 173, 12}}};
-    kit::CheckBox RBHideChar{*this, {"RBHideChar", {60, 40, 173, 10}}};
-    kit::Label LabConnectKeyMsg2{*this, {"LabConnectKeyMsg2", {60, 52, 173, 10}}};
-    kit::Label LabType{*this, {"LabType", {7, 68, 50, 10}}};
-    kit::ComboBox cbType{*this, {"cbType", {60, 66, 100, 12}}};
-    kit::Label LabKeyIndex{*this, {"LabKeyIndex", {7, 84, 50, 10}}};
-    kit::ComboBox cbKeyIndex{*this, {"cbKeyIndex", {60, 82, 40, 12}}};
+    kit::Label LabConnectKeyMsg1{*this, {"LabConnectKeyMsg1", {7, 6, 246, 12}}};
+    kit::Label LabKey{*this, {"LabKey", {7, 26, 80, 10}}};
+    kit::Edit EdtConnectKey{*this, {"EdtConnectKey", {90, 24, 163, 12}}};
+    kit::Edit PasswordEdtConnectKey{*this, {"PasswordEdtConnectKey", {90, 24, 163, 12}}};
+    kit::CheckBox RBHideChar{*this, {"RBHideChar", {90, 40, 163, 10}}};
+    kit::Label LabConnectKeyMsg2{*this, {"LabConnectKeyMsg2", {90, 52, 163, 10}}};
+    kit::Label LabType{*this, {"LabType", {7, 68, 80, 10}}};
+    kit::ComboBox cbType{*this, {"cbType", {90, 66, 100, 12}}};
+    kit::Label LabKeyIndex{*this, {"LabKeyIndex", {7, 84, 80, 10}}};
+    kit::ComboBox cbKeyIndex{*this, {"cbKeyIndex", {90, 82, 40, 12}}};
     // Kept at the bottom edge: the form grows when a type chooser is shown.
     kit::Button btnConnectKeyOK{
-        *this, {"btnConnectKeyOK", {129, 84, 50, 14}, kit::kAnchorRight | kit::kAnchorBottom}};
+        *this, {"btnConnectKeyOK", {149, 84, 50, 14}, kit::kAnchorRight | kit::kAnchorBottom}};
     kit::Button btnConnectKeyCancel{
-        *this, {"btnConnectKeyCancel", {183, 84, 50, 14}, kit::kAnchorRight | kit::kAnchorBottom}};
+        *this, {"btnConnectKeyCancel", {203, 84, 50, 14}, kit::kAnchorRight | kit::kAnchorBottom}};
 
     void FormShow();
     void FormClose(kit::CloseAction& action);

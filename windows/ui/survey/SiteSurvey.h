@@ -208,22 +208,22 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
         *this, {"WirelessListView", {6, 12, 234, 88}, kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Button btnSiteSurvey{
         *this,
-        {"btnSiteSurvey", {130, 106, 52, 14}, "Refresh", kit::kAnchorLeft, &GroupBoxWireless}};
+        {"btnSiteSurvey", {114, 106, 60, 14}, "Refresh", kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Button btnConnect{*this,
-                           {"btnConnect", {188, 106, 52, 14}, kit::kAnchorLeft, &GroupBoxWireless}};
+                           {"btnConnect", {180, 106, 60, 14}, kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Button btnWLCState{*this, {"btnWLCState", {0, 0, 0, 0}}};
 
     // Guest sharing.
     kit::Label LabSiteSurveyMsg3{*this, {"LabSiteSurveyMsg3", {7, 194, 100, 9}}};
     kit::GroupBox GroupBoxGuestSSID{*this, {"GroupBoxGuestSSID", {7, 204, 246, 46}}};
     kit::RadioButton RBGuestSSIDEnable{
-        *this, {"RBGuestSSIDEnable", {8, 8, 50, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
+        *this, {"RBGuestSSIDEnable", {8, 8, 60, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
     kit::RadioButton RBGuestSSIDDisable{
-        *this, {"RBGuestSSIDDisable", {62, 8, 50, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
+        *this, {"RBGuestSSIDDisable", {72, 8, 60, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
     kit::Label LabGuestSSIDMsg{
         *this, {"LabGuestSSIDMsg", {8, 20, 230, 24}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
     kit::Label LabGuestSSIDValue{
-        *this, {"LabGuestSSIDValue", {120, 8, 100, 9}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
+        *this, {"LabGuestSSIDValue", {136, 8, 100, 9}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
 
     // The guest prompt switch, kept but not shown.
     kit::GroupBox GroupBoxPopup{*this, {"GroupBoxPopup", {0, 0, 0, 0}}};

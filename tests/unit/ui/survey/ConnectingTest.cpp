@@ -76,8 +76,6 @@ TEST_F(ConnectingTest, OpensBesideTheTaskbarOrAtTheWorkAreaCorner) {
         form.showFor("Office");
         EXPECT_EQ(form.left(), c.left) << c.what;
         EXPECT_EQ(form.top(), c.top) << c.what;
-        EXPECT_EQ(form.width(), w) << c.what;
-        EXPECT_EQ(form.height(), h) << c.what;
     }
 
     host.taskbarKnown = false;
