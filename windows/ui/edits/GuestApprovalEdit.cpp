@@ -24,7 +24,7 @@ bool isAccessCode(const std::string& code) {
 TFormGuestApprovalEdit::TFormGuestApprovalEdit(channel::Channel& channel,
                                                GuestApprovalEditHost& host)
     : kit::Form("TFormGuestApprovalEdit"), channel_(channel), host_(host) {
-    declareClientSize(227, 65);
+    declareClientSize(257, 65);
     setKeyPreview(true);
     EdtOriAccessCode.setEnabled(false);
     EdtNewAccessCode.setMaxLength(static_cast<int>(kAccessCodeLength));

@@ -30,12 +30,12 @@ class TFormGuestApprovalEdit : public kit::Form {
     // focus on the new code.
     void editCode(const std::string& code);
 
-    kit::Label LabOriAccessCode{*this, {"LabOriAccessCode", {7, 9, 140, 10}}};
-    kit::Edit EdtOriAccessCode{*this, {"EdtOriAccessCode", {150, 7, 70, 12}}};
-    kit::Label LabNewAccessCode{*this, {"LabNewAccessCode", {7, 25, 140, 10}}};
-    kit::Edit EdtNewAccessCode{*this, {"EdtNewAccessCode", {150, 23, 70, 12}}};
-    kit::Button btnAccessCodeSet{*this, {"btnAccessCodeSet", {116, 44, 50, 14}}};
-    kit::Button btnAccessCodeCancel{*this, {"btnAccessCodeCancel", {170, 44, 50, 14}}};
+    kit::Label LabOriAccessCode{*this, {"LabOriAccessCode", {7, 9, 170, 10}}};
+    kit::Edit EdtOriAccessCode{*this, {"EdtOriAccessCode", {180, 7, 70, 12}}};
+    kit::Label LabNewAccessCode{*this, {"LabNewAccessCode", {7, 25, 170, 10}}};
+    kit::Edit EdtNewAccessCode{*this, {"EdtNewAccessCode", {180, 23, 70, 12}}};
+    kit::Button btnAccessCodeSet{*this, {"btnAccessCodeSet", {146, 44, 50, 14}}};
+    kit::Button btnAccessCodeCancel{*this, {"btnAccessCodeCancel", {200, 44, 50, 14}}};
 
     void FormKeyDown(int& key);
     void EdtNewAccessCodeKeyPress(char32_t& key);

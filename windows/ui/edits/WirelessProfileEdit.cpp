@@ -18,7 +18,7 @@ constexpr int kKeyIndexes = 4;
 TFormWirelessProfileEdit::TFormWirelessProfileEdit(channel::Channel& channel,
                                                    WirelessProfileEditHost& host)
     : kit::Form("TFormWirelessProfileEdit"), channel_(channel), host_(host) {
-    declareClientSize(227, 127);
+    declareClientSize(262, 127);
     setKeyPreview(true);
     EdtNewSSID.setMaxLength(static_cast<int>(channel::kSsidCapacity));
     EdtNewPassword.setMaxLength(kKeyFieldLimit);

@@ -45,21 +45,21 @@ class TFormWirelessProfileEdit : public kit::Form {
     // The Yes of the offer to modify: shown, not modally, with the SSID locked.
     void showKeepingSsid();
 
-    kit::Label LabSSID{*this, {"LabSSID", {7, 9, 80, 10}}};
-    kit::Edit EdtNewSSID{*this, {"EdtNewSSID", {90, 7, 130, 12}}};
-    kit::Label LabAuth{*this, {"LabAuth", {7, 25, 80, 10}}};
-    kit::ComboBox cbAuthen{*this, {"cbAuthen", {90, 23, 130, 12}}};
-    kit::Label LabEncrypt{*this, {"LabEncrypt", {7, 41, 80, 10}}};
-    kit::ComboBox cbEncrypt{*this, {"cbEncrypt", {90, 39, 130, 12}}};
-    kit::Label LabNewPassword{*this, {"LabNewPassword", {7, 57, 80, 10}}};
+    kit::Label LabSSID{*this, {"LabSSID", {7, 9, 115, 10}}};
+    kit::Edit EdtNewSSID{*this, {"EdtNewSSID", {125, 7, 130, 12}}};
+    kit::Label LabAuth{*this, {"LabAuth", {7, 25, 115, 10}}};
+    kit::ComboBox cbAuthen{*this, {"cbAuthen", {125, 23, 130, 12}}};
+    kit::Label LabEncrypt{*this, {"LabEncrypt", {7, 41, 115, 10}}};
+    kit::ComboBox cbEncrypt{*this, {"cbEncrypt", {125, 39, 130, 12}}};
+    kit::Label LabNewPassword{*this, {"LabNewPassword", {7, 57, 115, 10}}};
     // The key in clear and masked, at the same place; "Hide characters" shows one of them.
-    kit::Edit EdtNewPassword{*this, {"EdtNewPassword", {90, 55, 130, 12}}};
-    kit::Edit PasswordEdtNewPassword{*this, {"PasswordEdtNewPassword", {90, 55, 130, 12}}};
-    kit::CheckBox RBHideChar{*this, {"RBHideChar", {90, 71, 130, 10}}};
-    kit::Label LabKeyIndex{*this, {"LabKeyIndex", {7, 87, 80, 10}}};
-    kit::ComboBox cbKeyIndex{*this, {"cbKeyIndex", {90, 85, 40, 12}}};
-    kit::Button btnOK{*this, {"btnOK", {116, 106, 50, 14}}};
-    kit::Button btnCancel{*this, {"btnCancel", {170, 106, 50, 14}}};
+    kit::Edit EdtNewPassword{*this, {"EdtNewPassword", {125, 55, 130, 12}}};
+    kit::Edit PasswordEdtNewPassword{*this, {"PasswordEdtNewPassword", {125, 55, 130, 12}}};
+    kit::CheckBox RBHideChar{*this, {"RBHideChar", {125, 71, 130, 10}}};
+    kit::Label LabKeyIndex{*this, {"LabKeyIndex", {7, 87, 115, 10}}};
+    kit::ComboBox cbKeyIndex{*this, {"cbKeyIndex", {125, 85, 40, 12}}};
+    kit::Button btnOK{*this, {"btnOK", {151, 106, 50, 14}}};
+    kit::Button btnCancel{*this, {"btnCancel", {205, 106, 50, 14}}};
 
     void FormKeyDown(int& key);
     void cbAuthenChange();

@@ -13,7 +13,7 @@ constexpr int kKeyFieldLimit = 64;
 TFormWirelessSettingEdit::TFormWirelessSettingEdit(channel::Channel& channel,
                                                    WirelessSettingEditHost& host)
     : kit::Form("TFormWirelessSettingEdit"), channel_(channel), host_(host) {
-    declareClientSize(227, 129);
+    declareClientSize(262, 129);
     setKeyPreview(true);
     EdtOriSSID.setEnabled(false);
     EdtNewSSID.setMaxLength(static_cast<int>(channel::kSsidCapacity));

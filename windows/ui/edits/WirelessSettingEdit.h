@@ -42,20 +42,20 @@ class TFormWirelessSettingEdit : public kit::Form {
     // whose link goes down while it applies it.
     void sendConfirmedChange();
 
-    kit::Label LabOriSSID{*this, {"LabOriSSID", {7, 9, 80, 10}}};
-    kit::Edit EdtOriSSID{*this, {"EdtOriSSID", {90, 7, 130, 12}}};
-    kit::Label LabNewSSID{*this, {"LabNewSSID", {7, 25, 80, 10}}};
-    kit::Edit EdtNewSSID{*this, {"EdtNewSSID", {90, 23, 130, 12}}};
-    kit::Label LabAuth{*this, {"LabAuth", {7, 41, 80, 10}}};
-    kit::ComboBox cbAuthen{*this, {"cbAuthen", {90, 39, 130, 12}}};
-    kit::Label LabEncrypt{*this, {"LabEncrypt", {7, 57, 80, 10}}};
-    kit::ComboBox cbEncrypt{*this, {"cbEncrypt", {90, 55, 130, 12}}};
-    kit::Label LabNewPassword{*this, {"LabNewPassword", {7, 73, 80, 10}}};
-    kit::Edit EdtNewPassword{*this, {"EdtNewPassword", {90, 71, 130, 12}}};
-    kit::Label LabKeyIndex{*this, {"LabKeyIndex", {7, 89, 80, 10}}};
-    kit::ComboBox cbKeyIndex{*this, {"cbKeyIndex", {90, 87, 40, 12}}};
-    kit::Button btnSSIDSet{*this, {"btnSSIDSet", {116, 108, 50, 14}}};
-    kit::Button btnSSIDCancel{*this, {"btnSSIDCancel", {170, 108, 50, 14}}};
+    kit::Label LabOriSSID{*this, {"LabOriSSID", {7, 9, 115, 10}}};
+    kit::Edit EdtOriSSID{*this, {"EdtOriSSID", {125, 7, 130, 12}}};
+    kit::Label LabNewSSID{*this, {"LabNewSSID", {7, 25, 115, 10}}};
+    kit::Edit EdtNewSSID{*this, {"EdtNewSSID", {125, 23, 130, 12}}};
+    kit::Label LabAuth{*this, {"LabAuth", {7, 41, 115, 10}}};
+    kit::ComboBox cbAuthen{*this, {"cbAuthen", {125, 39, 130, 12}}};
+    kit::Label LabEncrypt{*this, {"LabEncrypt", {7, 57, 115, 10}}};
+    kit::ComboBox cbEncrypt{*this, {"cbEncrypt", {125, 55, 130, 12}}};
+    kit::Label LabNewPassword{*this, {"LabNewPassword", {7, 73, 115, 10}}};
+    kit::Edit EdtNewPassword{*this, {"EdtNewPassword", {125, 71, 130, 12}}};
+    kit::Label LabKeyIndex{*this, {"LabKeyIndex", {7, 89, 115, 10}}};
+    kit::ComboBox cbKeyIndex{*this, {"cbKeyIndex", {125, 87, 40, 12}}};
+    kit::Button btnSSIDSet{*this, {"btnSSIDSet", {151, 108, 50, 14}}};
+    kit::Button btnSSIDCancel{*this, {"btnSSIDCancel", {205, 108, 50, 14}}};
 
     void FormShow();
     void FormClose(kit::CloseAction& action);

@@ -9,7 +9,7 @@ namespace ui {
 TFormWirelessSettingEditGuest::TFormWirelessSettingEditGuest(channel::Channel& channel,
                                                              WirelessSettingEditGuestHost& host)
     : kit::Form("TFormWirelessSettingEditGuest"), channel_(channel), host_(host) {
-    declareClientSize(247, 65);
+    declareClientSize(287, 65);
     setKeyPreview(true);
     EdtOriSSID.setEnabled(false);
     EdtNewSSID.setMaxLength(static_cast<int>(channel::kSsidCapacity));

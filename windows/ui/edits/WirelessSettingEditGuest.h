@@ -30,12 +30,12 @@ class TFormWirelessSettingEditGuest : public kit::Form {
     // btnEditGuestClick and btnEditGuestSSIDClick: the current guest name in both fields.
     void setCurrentName(const std::string& name);
 
-    kit::Label LabOriGuestSSID{*this, {"LabOriGuestSSID", {7, 9, 110, 10}}};
-    kit::Edit EdtOriSSID{*this, {"EdtOriSSID", {120, 7, 120, 12}}};
-    kit::Label LabNewGuestSSID{*this, {"LabNewGuestSSID", {7, 25, 110, 10}}};
-    kit::Edit EdtNewSSID{*this, {"EdtNewSSID", {120, 23, 120, 12}}};
-    kit::Button btnGuestSSIDSet{*this, {"btnGuestSSIDSet", {136, 44, 50, 14}}};
-    kit::Button btnGuestSSIDCancel{*this, {"btnGuestSSIDCancel", {190, 44, 50, 14}}};
+    kit::Label LabOriGuestSSID{*this, {"LabOriGuestSSID", {7, 9, 150, 10}}};
+    kit::Edit EdtOriSSID{*this, {"EdtOriSSID", {160, 7, 120, 12}}};
+    kit::Label LabNewGuestSSID{*this, {"LabNewGuestSSID", {7, 25, 150, 10}}};
+    kit::Edit EdtNewSSID{*this, {"EdtNewSSID", {160, 23, 120, 12}}};
+    kit::Button btnGuestSSIDSet{*this, {"btnGuestSSIDSet", {176, 44, 50, 14}}};
+    kit::Button btnGuestSSIDCancel{*this, {"btnGuestSSIDCancel", {230, 44, 50, 14}}};
 
     void FormKeyDown(int& key);
     void EdtNewSSIDKeyPress(char32_t& key);
