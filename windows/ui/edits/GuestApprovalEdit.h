@@ -30,9 +30,9 @@ class TFormGuestApprovalEdit : public kit::Form {
     // focus on the new code.
     void editCode(const std::string& code);
 
-    kit::Label LabOriAccessCode{*this, {"LabOriAccessCode", {7, 9, 170, 10}}};
+    kit::Label LabOriAccessCode{*this, {"LabOriAccessCode", {7, 6, 170, 18}}};
     kit::Edit EdtOriAccessCode{*this, {"EdtOriAccessCode", {180, 7, 70, 12}}};
-    kit::Label LabNewAccessCode{*this, {"LabNewAccessCode", {7, 25, 170, 10}}};
+    kit::Label LabNewAccessCode{*this, {"LabNewAccessCode", {7, 24, 170, 18}}};
     kit::Edit EdtNewAccessCode{*this, {"EdtNewAccessCode", {180, 23, 70, 12}}};
     kit::Button btnAccessCodeSet{*this, {"btnAccessCodeSet", {146, 44, 50, 14}}};
     kit::Button btnAccessCodeCancel{*this, {"btnAccessCodeCancel", {200, 44, 50, 14}}};

@@ -30,9 +30,9 @@ class TFormWirelessSettingEditGuest : public kit::Form {
     // btnEditGuestClick and btnEditGuestSSIDClick: the current guest name in both fields.
     void setCurrentName(const std::string& name);
 
-    kit::Label LabOriGuestSSID{*this, {"LabOriGuestSSID", {7, 9, 150, 10}}};
+    kit::Label LabOriGuestSSID{*this, {"LabOriGuestSSID", {7, 6, 150, 18}}};
     kit::Edit EdtOriSSID{*this, {"EdtOriSSID", {160, 7, 120, 12}}};
-    kit::Label LabNewGuestSSID{*this, {"LabNewGuestSSID", {7, 25, 150, 10}}};
+    kit::Label LabNewGuestSSID{*this, {"LabNewGuestSSID", {7, 24, 150, 18}}};
     kit::Edit EdtNewSSID{*this, {"EdtNewSSID", {160, 23, 120, 12}}};
     kit::Button btnGuestSSIDSet{*this, {"btnGuestSSIDSet", {176, 44, 50, 14}}};
     kit::Button btnGuestSSIDCancel{*this, {"btnGuestSSIDCancel", {230, 44, 50, 14}}};
