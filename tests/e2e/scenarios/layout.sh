@@ -1,12 +1,14 @@
 # The layout check: every window a user opens, in each language and DPI of the matrix, checked
 # by the kit itself (each shown control's text in its own font against its box, its box against
 # its parent, the Tab order) and shot for the gallery. LAYOUT_LANGUAGES (registry names) and
-# LAYOUT_DPIS choose the matrix; the default is a sample. Writes layout-findings.tsv,
+# LAYOUT_DPIS choose the matrix, or LAYOUT_CELLS a list of LANGUAGE@DPI. Writes layout-findings.tsv,
 # layout-table.txt and gallery.html (thumbnails opening the full shots) to the results folder.
 # Uses the helpers of pathwise.sh, survey.sh, advanced.sh and guests.sh.
 
 LAYOUT_LANGUAGES=${LAYOUT_LANGUAGES:-"English German Russian Thai Chinese(Simplified)"}
 LAYOUT_DPIS=${LAYOUT_DPIS:-"96 144"}
+# Or the cells themselves, as LANGUAGE@DPI (the sample of scripts/test).
+LAYOUT_CELLS=${LAYOUT_CELLS:-}
 
 # The advanced window's tabs (the router's uplink on Wi-Fi) and a control each page shows.
 LAYOUT_TABS=(wireless guest-access guest-management mac-clone profiles administration mode)
@@ -201,12 +203,15 @@ layout_checked() {
     : >"$LAYOUT_VIEWS"
     mkdir -p "$E2E_WORK/gallery"
     export KIT_LAYOUT_CHECK="Z:${E2E_WORK//\//\\}\\layout-raw.tsv"
-    local language dpi
-    for language in $LAYOUT_LANGUAGES; do
-        for dpi in $LAYOUT_DPIS; do
-            e2e_log "layout: $language at $dpi DPI"
-            layout_language "$language" "$dpi"
+    local language dpi cell cells=$LAYOUT_CELLS
+    if [ -z "$cells" ]; then
+        for language in $LAYOUT_LANGUAGES; do
+            for dpi in $LAYOUT_DPIS; do cells+=" $language@$dpi"; done
         done
+    fi
+    for cell in $cells; do
+        e2e_log "layout: ${cell%@*} at ${cell#*@} DPI"
+        layout_language "${cell%@*}" "${cell#*@}"
     done
     app_stop
     e2e_reg "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d 96
@@ -220,6 +225,6 @@ layout_checked() {
 }
 
 run_layout_scenarios() {
-    scenario "every window fits and is reached by Tab ($LAYOUT_LANGUAGES at $LAYOUT_DPIS DPI)" \
+    scenario "every window fits and is reached by Tab (${LAYOUT_CELLS:-$LAYOUT_LANGUAGES at $LAYOUT_DPIS DPI})" \
         layout_checked
 }

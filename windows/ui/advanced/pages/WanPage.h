@@ -86,7 +86,7 @@ class WanPage {
                                  {"RBShowPassword", {296, 83, 110, 10}, kTopLeft, &sheet_}};
     kit::Label LabMoreConfig{sheet_.form(),
                              {"LabMoreConfig", {kFieldLeft, 100, 120, 10}, kTopLeft, &sheet_}};
-    kit::Button btnWANApply{sheet_.form(), {"btnWANApply", {370, 255, 50, 14}, kTopLeft, &sheet_}};
+    kit::Button btnWANApply{sheet_.form(), {"btnWANApply", {356, 255, 64, 14}, kTopLeft, &sheet_}};
 
     // The full refresh, on its worker thread: get_wan_info, the page and the PPPoE dialog
     // filled on the UI thread, then the page is ready and the type handler runs once.
