@@ -94,9 +94,16 @@ layout_advanced() {
     drv gone TFormAdvanced 10000
 }
 
+office_not_joined() { ! marked_connected OfficeWpa2; }
+
 layout_key_prompt_and_connecting() {
     local row
     row=$(row_of OfficeWpa2)
+    # Left joined by an earlier language: leave it first.
+    if [ -n "$row" ] && marked_connected OfficeWpa2; then
+        drv row TFormSiteSurvey WirelessListView "$row" && sleep 1 &&
+            drv click TFormSiteSurvey btnConnect && e2e_poll 30 office_not_joined
+    fi
     if [ -z "$row" ] || ! drv row TFormSiteSurvey WirelessListView "$row" || ! sleep 1 ||
         ! drv click TFormSiteSurvey btnConnect || ! drv wait TFormConnectKey 10000; then
         layout_missing key-prompt
