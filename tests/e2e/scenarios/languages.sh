@@ -14,6 +14,17 @@ shown_text() { # form control
     drv text "$1" "$2" | tr -d '\r'
 }
 
+# The window's own layout check (as the layout group runs it on every window): nothing cut,
+# nothing out of its parent, every control reached by Tab.
+language_layout_fits() { # form
+    local raw=$E2E_WORK/layout-raw.tsv found
+    : >"$raw"
+    found=$(drv layout "$1" | tr -d '\r') || return 1
+    [ "$found" = 0 ] && grep -q "	checked " "$raw" && return 0
+    e2e_log "$1 in $LANGUAGE_NAME: $(grep -v '	-	' "$raw" | cut -f2- | tr '\n\t' '; ')"
+    return 1
+}
+
 LANGUAGE_NAME=
 language_shown() {
     local name=$LANGUAGE_NAME file
@@ -28,10 +39,12 @@ language_shown() {
     app_start || return 1
     [ "$(shown_text TFormAdministration LabAdministrationMsg)" = "$caption" ] ||
         { e2e_log "the code dialog does not show the $name text"; return 1; }
+    language_layout_fits TFormAdministration || return 1
     e2e_shot "supervisor-dialog-$name"
     enter_code "$WRONG_CODE" && drv wait TFormMesg2 20000 || return 1
     [[ "$(shown_text TFormMesg2 LabMsg1)" == *"$notice"* ]] ||
         { e2e_log "the notice does not show the $name text"; return 1; }
+    language_layout_fits TFormMesg2 || return 1
     e2e_shot "notice-$name"
     drv click TFormMesg2 btnOK
     app_stop
@@ -41,6 +54,7 @@ language_shown() {
 
 run_language_scenarios() {
     local name
+    export KIT_LAYOUT_CHECK="Z:${E2E_WORK//\//\\}\\layout-raw.tsv"
     for name in German Japanese Russian Thai; do
         if [ ! -f "$LANGUAGE_SOURCES/$(tr 'A-Z' 'a-z' <<<"$name").txt" ]; then
             e2e_log "no $name section in the language file: no screenshots in $name"
@@ -49,5 +63,6 @@ run_language_scenarios() {
         LANGUAGE_NAME=$name
         scenario "the code dialog and a notice in $name" language_shown
     done
+    unset KIT_LAYOUT_CHECK
     e2e_wine reg delete "HKLM\\$E2E_SETTINGS_KEY" /v Language /f >/dev/null 2>&1
 }

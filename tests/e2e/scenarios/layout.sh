@@ -15,13 +15,6 @@ LAYOUT_TABS=(wireless guest-access guest-management mac-clone profiles administr
 LAYOUT_TAB_CONTROLS=(btnEditPrivate btnEditAccessCode btnApprove btnMacClone btnAdd btnCheck
     LabEthRouter)
 
-# The language's source file: "Chinese(Simplified)" is chinese_s.txt.
-language_file_name() { # registry name
-    local name=${1,,}
-    name=${name/(simplified)/_s}
-    echo "${name/(traditional)/_t}.txt"
-}
-
 layout_cell() { echo "$LAYOUT_LANGUAGE@$LAYOUT_DPI"; }
 
 # One window checked: its findings go to the run's table, its picture to the gallery.
@@ -94,16 +87,13 @@ layout_advanced() {
     drv gone TFormAdvanced 10000
 }
 
-office_not_joined() { ! marked_connected OfficeWpa2; }
+office_joined() {
+    [ "$(e2e_sim_admin GET /admin/state | jq -r .router.uplink.wlc_ssid)" = OfficeWpa2 ]
+}
 
 layout_key_prompt_and_connecting() {
     local row
     row=$(row_of OfficeWpa2)
-    # Left joined by an earlier language: leave it first.
-    if [ -n "$row" ] && marked_connected OfficeWpa2; then
-        drv row TFormSiteSurvey WirelessListView "$row" && sleep 1 &&
-            drv click TFormSiteSurvey btnConnect && e2e_poll 30 office_not_joined
-    fi
     if [ -z "$row" ] || ! drv row TFormSiteSurvey WirelessListView "$row" || ! sleep 1 ||
         ! drv click TFormSiteSurvey btnConnect || ! drv wait TFormConnectKey 10000; then
         layout_missing key-prompt
@@ -117,14 +107,12 @@ layout_key_prompt_and_connecting() {
     else
         layout_missing connecting
     fi
-    # Back as it was for the next language.
-    e2e_poll 30 marked_connected OfficeWpa2 && drv click TFormSiteSurvey btnConnect
-    drv expect TFormSiteSurvey btnConnect "$(section_text "$LAYOUT_SOURCE" SiteSurveybtnConnect)" \
-        15000
+    # The join ends before the next language puts the router back as it was.
+    e2e_poll 30 office_joined
 }
 
+# The pop-up the router's waiting guest brings up at login (the language's router state has it).
 layout_guest_popup() {
-    sim_state "{\"router\":{\"popup_enabled\":1,\"guests\":$CAFE_WAITING}}"
     if drv wait TFormApproveNotice 30000; then
         layout_view guest-popup TFormApproveNotice
         drv click TFormApproveNotice btnIgnore
@@ -138,8 +126,11 @@ layout_guest_popup() {
 layout_language() { # registry name, DPI
     LAYOUT_LANGUAGE=$1
     LAYOUT_DPI=$2
-    LAYOUT_SOURCE=$LANGUAGE_SOURCES/$(language_file_name "$1")
     app_stop
+    # Each language starts from the router as it was: no uplink and no stored profile, so
+    # Connect asks for the key; and a guest waits for approval.
+    sim_state "$LAYOUT_ROUTER"
+    sim_state "{\"router\":{\"popup_enabled\":1,\"guests\":$CAFE_WAITING}}"
     e2e_reg "HKLM\\$E2E_SETTINGS_KEY" /v Language /d "$1"
     e2e_reg "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d "$2"
     e2e_link_fonts "$1"
@@ -152,10 +143,10 @@ layout_language() { # registry name, DPI
         layout_missing message
     fi
     need_login || { layout_missing site-survey; return 1; }
+    layout_guest_popup
     if drv wait TFormSiteSurvey 30000 && e2e_poll 30 survey_listed; then
         layout_view site-survey TFormSiteSurvey
         layout_key_prompt_and_connecting
-        layout_guest_popup
         layout_advanced
     else
         layout_missing site-survey
@@ -167,11 +158,11 @@ layout_table() {
     local cells views cell view count line
     cells=$(cut -f1 "$LAYOUT_VIEWS" "$LAYOUT_FINDINGS" | awk '!seen[$0]++')
     views=$(cut -f2 "$LAYOUT_VIEWS" "$LAYOUT_FINDINGS" | awk '!seen[$0]++')
-    line=$(printf '%-24s' window)
+    line=$(printf '%-26s' window)
     for cell in $cells; do line+=$(printf ' %s' "$cell"); done
     echo "$line"
     for view in $views; do
-        line=$(printf '%-24s' "$view")
+        line=$(printf '%-26s' "$view")
         for cell in $cells; do
             count=$(awk -F'\t' -v c="$cell" -v v="$view" '$1 == c && $2 == v' "$LAYOUT_FINDINGS" |
                 wc -l)
@@ -209,6 +200,8 @@ layout_checked() {
     : >"$LAYOUT_FINDINGS"
     : >"$LAYOUT_VIEWS"
     mkdir -p "$E2E_WORK/gallery"
+    LAYOUT_ROUTER=$(e2e_sim_admin GET /admin/state |
+        jq -c '.router | {router: {uplink, profiles, popup_enabled, guests}}')
     export KIT_LAYOUT_CHECK="Z:${E2E_WORK//\//\\}\\layout-raw.tsv"
     local language dpi cell cells=$LAYOUT_CELLS
     if [ -z "$cells" ]; then
@@ -221,6 +214,7 @@ layout_checked() {
         layout_language "${cell%@*}" "${cell#*@}"
     done
     app_stop
+    sim_state "$LAYOUT_ROUTER"
     e2e_reg "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d 96
     e2e_wine reg delete "HKLM\\$E2E_SETTINGS_KEY" /v Language /f >/dev/null 2>&1
     e2e_link_fonts English
