@@ -52,7 +52,9 @@ TFormSiteSurvey::TFormSiteSurvey(channel::Channel& channel, const MessageCatalog
         "Network",       "Status",         "",           "ColumnCH",        "ColumnAuth",
         "ColumnEncrypt", "ColumnBSSID",    "ColumnMode", "ColumnStatus",    "ColumnBSSID1",
         "ColumnpAuth",   "ColumnpEncrypt", "ColumnKey",  "ColumnDefaultKey"};
-    static const int kWidths[3] = {210, 68, 28};
+    // The status column is wider than the network column gives up: "Connected" is longer in
+    // most languages (Russian, Hungarian, Finnish) and network names rarely fill 210 pixels.
+    static const int kWidths[3] = {180, 98, 28};
     for (int column = 0; column < kSurveyColumnCount; ++column)
         WirelessListView.addColumn(kColumns[column], column < 3 ? kWidths[column] : 0);
     WirelessListView.onInfoTip = [this](int index) {
