@@ -47,11 +47,21 @@ TFormSiteSurvey::TFormSiteSurvey(channel::Channel& channel, const MessageCatalog
              &GroupBoxPopup, &LabGuestSSIDValue, &btnWirelessSetting, &btnWirelessProfile})
         hidden->hide();
 
-    // The headers the user sees; the hidden columns keep their names.
-    static const char* const kColumns[kSurveyColumnCount] = {
-        "Network",       "Status",         "",           "ColumnCH",        "ColumnAuth",
-        "ColumnEncrypt", "ColumnBSSID",    "ColumnMode", "ColumnStatus",    "ColumnBSSID1",
-        "ColumnpAuth",   "ColumnpEncrypt", "ColumnKey",  "ColumnDefaultKey"};
+    // The key table names the headers the user sees; the hidden columns keep their names.
+    static const char* const kColumns[kSurveyColumnCount] = {"",
+                                                             "",
+                                                             "",
+                                                             "ColumnCH",
+                                                             "ColumnAuth",
+                                                             "ColumnEncrypt",
+                                                             "ColumnBSSID",
+                                                             "ColumnMode",
+                                                             "ColumnStatus",
+                                                             "ColumnBSSID1",
+                                                             "ColumnpAuth",
+                                                             "ColumnpEncrypt",
+                                                             "ColumnKey",
+                                                             "ColumnDefaultKey"};
     // The status column is wider than the network column gives up: "Connected" is longer in
     // most languages (Russian, Hungarian, Finnish) and network names rarely fill 210 pixels.
     static const int kWidths[3] = {180, 98, 28};
