@@ -60,12 +60,12 @@ TEST_F(PageControlTest, HidingTheActiveTabPrefersTheNextOne) {
 }
 
 TEST_F(PageControlTest, CtrlTabTurnsTheVisibleTabsRoundAndCtrlShiftTabBack) {
-    kit::Button inner{form, "btnOnGuest", &TabSheetGuest};
-    kit::PageControl lists{form, "PageControlUserControl", &TabSheetUserControl};
+    kit::Button inner{form, "btnOnGuest", &sheetB};
+    kit::PageControl lists{form, "PageControlUserControl", &sheetC};
     kit::TabSheet unapproved{form, "UserConrolTabSheet1", lists};
     kit::TabSheet approved{form, "UserConrolTabSheet2", lists};
     kit::Button outside{form, "btnClose"};
-    TabSheetGuest.setTabVisible(false);
+    sheetB.setTabVisible(false);
     const kit::ShiftState ctrl = kit::kShiftCtrl;
     const kit::ShiftState ctrlShift = kit::kShiftCtrl | kit::kShiftShift;
 
@@ -73,19 +73,18 @@ TEST_F(PageControlTest, CtrlTabTurnsTheVisibleTabsRoundAndCtrlShiftTabBack) {
     outside.setFocus();
     events.clear();
     EXPECT_TRUE(form.keyDown(kit::kKeyTab, ctrl));
-    EXPECT_EQ(pages.activePage(), &TabSheetUserControl);
-    EXPECT_EQ(events, (std::vector<std::string>{"exit TabSheetWireless", "show TabSheetUserControl",
-                                                "change"}));
+    EXPECT_EQ(pages.activePage(), &sheetC);
+    EXPECT_EQ(events, (std::vector<std::string>{"exit sheetA", "show sheetC", "change"}));
     EXPECT_TRUE(form.keyDown(kit::kKeyTab, ctrl));
-    EXPECT_EQ(pages.activePage(), &TabSheetWireless); // round from the last
+    EXPECT_EQ(pages.activePage(), &sheetA); // round from the last
     EXPECT_TRUE(form.keyDown(kit::kKeyTab, ctrlShift));
-    EXPECT_EQ(pages.activePage(), &TabSheetUserControl);
+    EXPECT_EQ(pages.activePage(), &sheetC);
 
     // Focus inside nested pages: the innermost pages turn.
     lists.setFocus();
     EXPECT_TRUE(form.keyDown(kit::kKeyTab, ctrl));
     EXPECT_EQ(lists.activePage(), &approved);
-    EXPECT_EQ(pages.activePage(), &TabSheetUserControl);
+    EXPECT_EQ(pages.activePage(), &sheetC);
 
     // Tab alone is left to the system's dialog navigation.
     EXPECT_FALSE(form.keyDown(kit::kKeyTab, kit::kShiftNone));
