@@ -1,16 +1,15 @@
-# libFuzzer targets, shared by every part of the project. With PATHWISE_FUZZ (the fuzz preset,
-# clang) the project's code is built with coverage and the address and undefined behaviour
-# sanitizers, and each target registered here joins the `fuzzers` target and the list that
-# scripts/fuzz runs: build/fuzz/fuzzers.tsv, one line per target: name, program, seed corpus.
-option(PATHWISE_FUZZ "Build the libFuzzer targets (clang only; the fuzz preset)" OFF)
+# libFuzzer targets, shared by every part of the project. With PATHWISE_FUZZ (the asan preset:
+# clang with the address and undefined behaviour sanitizers) all of the project's code also gets
+# libFuzzer's coverage, and each target registered here joins the `fuzzers` target (the fuzz
+# build preset) and the list that scripts/fuzz runs: build/asan/fuzzers.tsv, one line per target:
+# name, program, seed corpus. The test programs of the same build run as usual.
+option(PATHWISE_FUZZ "Build the libFuzzer targets (clang and the address sanitizer: the asan preset)" OFF)
 
 if(PATHWISE_FUZZ)
-    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        message(FATAL_ERROR "PATHWISE_FUZZ needs clang: use the fuzz preset")
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT PATHWISE_SANITIZE STREQUAL "address")
+        message(FATAL_ERROR "PATHWISE_FUZZ needs clang and PATHWISE_SANITIZE=address: use the asan preset")
     endif()
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined
-                        -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=fuzzer-no-link)
     add_custom_target(fuzzers)
 endif()
 
