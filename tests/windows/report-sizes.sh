@@ -2,8 +2,8 @@
 # Windows size report for scripts/test.
 #   report-sizes.sh WINDOWS_BUILD_DIR...
 # Prints the size of what each Windows build ships (Pathwise.exe, NORVANEW32N.DLL and the
-# installer) against the goals, and fails when one is not built or still carries symbols or
-# debug information.
+# installer) against the goals, and fails when one is not built, is over its goal or still
+# carries symbols or debug information.
 set -uo pipefail
 export LC_ALL=C
 
@@ -24,7 +24,10 @@ report() { # build file goal
     fi
     local size note=""
     size=$(stat -c %s "$binary")
-    if [ "$3" -gt 0 ] && ((size > $3)); then note="  (over the $(($3 / 1024)) KiB goal)"; fi
+    if [ "$3" -gt 0 ] && ((size > $3)); then
+        note="  (over the $(($3 / 1024)) KiB goal)"
+        status=1
+    fi
     if [ "$3" -gt 0 ] && "$objdump" -h "$binary" | grep -qE ' \.debug_| \.stab'; then
         note="$note  (carries debug information: not stripped)"
         status=1
