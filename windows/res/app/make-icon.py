@@ -57,11 +57,11 @@ def icon_image(size, rows):
     return header + pixels + mask
 
 
-def write_icon(path, image_of_size):
-    images = [image_of_size(size) for size in SIZES]
+def write_icon(path, image_of_size, sizes=SIZES):
+    images = [image_of_size(size) for size in sizes]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
-    for size, data in zip(SIZES, images):
+    for size, data in zip(sizes, images):
         out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(data), offset)
         offset += len(data)
     with open(path, "wb") as f:

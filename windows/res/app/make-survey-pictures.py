@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the site survey window's pictures and writes them as icons (16, 24, 32 and 48 pixels,
-32-bit with alpha) into survey/: the ten signal pictures of the network list (secured and open,
-five strengths each), and the computer, router, link, Internet and Ethernet pictures of the
-router panel, and the four pictures of the advanced window's Mode page, lit and dark."""
+"""Draws the site survey window's pictures and writes them as icons (32-bit with alpha) into
+survey/: the ten signal pictures of the network list (secured and open, five strengths each), and
+the computer, router, link, Internet and Ethernet pictures of the router panel, and the four
+pictures of the advanced window's Mode page, lit and dark. Each icon holds only the sizes the
+program asks for from 96 to 192 DPI: the list takes small icons (16 to 32 pixels), the panels
+large ones (32 to 64; Windows scales 48 up for 64), so the program carries no unused images."""
 import importlib.util
 import math
 import os
@@ -118,15 +120,19 @@ def image(size, layers):
     return make_icon.icon_image(size, rows)
 
 
-def write_icon(path, layers):
-    make_icon.write_icon(path, lambda size: image(size, layers))
+SMALL_SIZES = (16, 24, 32)
+LARGE_SIZES = (32, 48)
+
+
+def write_icon(path, layers, sizes=LARGE_SIZES):
+    make_icon.write_icon(path, lambda size: image(size, layers), sizes)
 
 
 def main(folder):
     os.makedirs(folder, exist_ok=True)
     for level in range(5):
-        write_icon(os.path.join(folder, f"signal-secured-{level}.ico"), signal(level, True))
-        write_icon(os.path.join(folder, f"signal-open-{level}.ico"), signal(level, False))
+        write_icon(os.path.join(folder, f"signal-secured-{level}.ico"), signal(level, True), SMALL_SIZES)
+        write_icon(os.path.join(folder, f"signal-open-{level}.ico"), signal(level, False), SMALL_SIZES)
     for name, layers in (("computer", computer()), ("router", router()), ("link-up", link(True)),
                          ("link-broken", link(False)), ("earth", earth(True)), ("earth-grey", earth(False)),
                          ("ethernet", ethernet())):
