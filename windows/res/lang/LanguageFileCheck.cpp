@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -24,7 +25,7 @@ std::set<std::string> requiredTags() {
     return tags;
 }
 
-std::size_t countOf(const std::string& text, const std::string& part) {
+std::size_t countOf(std::string_view text, std::string_view part) {
     std::size_t count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++count;
@@ -76,16 +77,17 @@ std::vector<Section> readSections(const std::vector<std::string>& lines) {
 
 void checkSection(Section& section) {
     if (!section.closed) section.problems.push_back("not closed by a repeated tag");
-    for (const auto& key : ui::textKeys()) {
-        const auto value = section.values.find(key.key);
+    for (const auto& entry : ui::textKeys()) {
+        const std::string key(entry.key);
+        const auto value = section.values.find(key);
         if (value == section.values.end()) {
-            section.problems.push_back("missing key: " + key.key);
+            section.problems.push_back("missing key: " + key);
             continue;
         }
-        if (countOf(value->second, "%s") != countOf(key.english, "%s"))
-            section.problems.push_back("\"%s\" differs from English: " + key.key);
-        if (section.tag == "[ENGLISH]" && value->second != key.english)
-            section.problems.push_back("differs from the program's English: " + key.key);
+        if (countOf(value->second, "%s") != countOf(entry.english, "%s"))
+            section.problems.push_back("\"%s\" differs from English: " + key);
+        if (section.tag == "[ENGLISH]" && value->second != entry.english)
+            section.problems.push_back("differs from the program's English: " + key);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -30,7 +31,7 @@ bool isWide(char32_t c) {
 }
 
 // Columns of UTF-8 text; continuation bytes are folded into their lead byte's character.
-std::size_t columns(const std::string& text) {
+std::size_t columns(std::string_view text) {
     std::size_t width = 0;
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
@@ -44,7 +45,7 @@ std::size_t columns(const std::string& text) {
     return width;
 }
 
-bool isMessage(const std::string& key) {
+bool isMessage(std::string_view key) {
     for (const char* prefix : {"Mesg", "Check_", "SupervisorCode_", "Balloon"})
         if (key.rfind(prefix, 0) == 0) return true;
     return false;
@@ -122,8 +123,8 @@ int main(int argc, char** argv) {
         if (english == 0 || english > kCaptionLimit) continue;
         const std::string text = line.substr(equals + 1);
         const std::size_t room = std::max(english, kNarrowestControl);
-        growths.push_back({static_cast<double>(columns(text)) / static_cast<double>(room), key->key,
-                           english, columns(text), text});
+        growths.push_back({static_cast<double>(columns(text)) / static_cast<double>(room),
+                           std::string(key->key), english, columns(text), text});
     }
     return 0;
 }

@@ -11,14 +11,14 @@ void ControlTexts::set(const TextTarget& target, const std::string& text) {
         setter(text);
 }
 
-std::optional<std::string> ControlTexts::text(const std::string& form, const std::string& control,
+std::optional<std::string> ControlTexts::text(std::string_view form, std::string_view control,
                                               TargetKind kind) const {
     const auto found = texts_.find(Slot{form, control, kind});
     if (found == texts_.end()) return std::nullopt;
     return found->second;
 }
 
-void ControlTexts::bind(const std::string& form, const std::string& control, TargetKind kind,
+void ControlTexts::bind(std::string_view form, std::string_view control, TargetKind kind,
                         Setter setter) {
     const Slot slot{form, control, kind};
     const auto current = texts_.find(slot);

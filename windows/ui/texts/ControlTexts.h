@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -18,10 +19,10 @@ class ControlTexts {
     using Setter = std::function<void(const std::string&)>;
 
     void set(const TextTarget& target, const std::string& text);
-    std::optional<std::string> text(const std::string& form, const std::string& control,
+    std::optional<std::string> text(std::string_view form, std::string_view control,
                                     TargetKind kind) const;
     // The setter gets the current text at once (when there is one) and every later change.
-    void bind(const std::string& form, const std::string& control, TargetKind kind, Setter setter);
+    void bind(std::string_view form, std::string_view control, TargetKind kind, Setter setter);
 
   private:
     using Slot = std::tuple<std::string, std::string, TargetKind>;

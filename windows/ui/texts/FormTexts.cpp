@@ -82,9 +82,9 @@ bool bindTarget(ControlTexts& texts, kit::Form& form, const TextTarget& target) 
                    [&form](const std::string& text) { form.setCaption(text); });
         return !ownText;
     }
-    kit::Control* control = form.findControl(target.control);
+    kit::Control* control = form.findControl(std::string(target.control));
     if (!control) {
-        kit::MenuItem* item = findMenuItem(form, target.control);
+        kit::MenuItem* item = findMenuItem(form, std::string(target.control));
         if (!item || target.kind != TargetKind::Caption) return false;
         const bool ownText = !item->caption().empty();
         texts.bind(target.form, target.control, target.kind,

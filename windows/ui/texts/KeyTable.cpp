@@ -1,9 +1,11 @@
 #include "ui/texts/KeyTable.h"
 
+#include <iterator>
+
 namespace ui {
 
-const std::vector<TextKey>& textKeys() {
-    static const std::vector<TextKey> keys = {
+TextKeyTable textKeys() {
+    static constexpr TextKey keys[] = {
         {"MenuConnectPathwise->Caption",
          "Connect to Pathwise",
          {{"TFormMain", "MenuConnectPathwise", TargetKind::Caption}}},
@@ -884,14 +886,10 @@ const std::vector<TextKey>& textKeys() {
          "Enter the supervisor code",
          {{"TFormAdministration", "EdtSupervisorCode", TargetKind::Text}}},
     };
-    return keys;
+    return {std::begin(keys), std::end(keys)};
 }
 
-} // namespace ui
-
-namespace ui {
-
-const TextKey* findTextKey(const std::string& key) {
+const TextKey* findTextKey(std::string_view key) {
     for (const auto& entry : textKeys())
         if (entry.key == key) return &entry;
     return nullptr;

@@ -41,7 +41,7 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 
 const TextKey* keyOfLine(const std::string& line) {
     for (const auto& key : textKeys())
-        if (startsWith(line, key.key + "=")) return &key;
+        if (startsWith(line, std::string(key.key) + "=")) return &key;
     return nullptr;
 }
 

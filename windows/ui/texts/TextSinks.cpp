@@ -17,7 +17,7 @@ const std::vector<std::pair<TextTarget, std::string>>& startupCaptions() {
 
 void TextSinks::setEnglish() const {
     for (const auto& key : textKeys())
-        apply(key, key.english);
+        apply(key, std::string(key.english));
     for (const auto& [target, text] : startupCaptions())
         controls.set(target, text);
 }
@@ -28,7 +28,8 @@ void TextSinks::apply(const TextKey& key, const std::string& text) const {
             controls.set(target, text);
             continue;
         }
-        if (const auto entry = MessageCatalogue::find(target.control)) catalogue.set(*entry, text);
+        if (const auto entry = MessageCatalogue::find(std::string(target.control)))
+            catalogue.set(*entry, text);
     }
 }
 
