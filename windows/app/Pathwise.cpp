@@ -112,7 +112,8 @@ int Pathwise::run() {
     if (environment.wifi) hostWifi = std::make_unique<HostWifi>(*this, *environment.wifi);
     for (kit::Form* form : kit::forms())
         for (const ui::TextTarget& target : ui::bindFormTexts(main->controlTexts, *form))
-            DebugLog("(bindFormTexts)" + target.form + " " + target.control +
+            DebugLog("(bindFormTexts)" + std::string(target.form) + " " +
+                     std::string(target.control) +
                      ": no control for its text, or a text of its own");
     registerPendingActions();
     siteSurveyLink.wireTrayIcon();

@@ -47,6 +47,7 @@ struct TextKeyTable {
     const TextKey* last;
     const TextKey* begin() const { return first; }
     const TextKey* end() const { return last; }
+    std::size_t size() const { return static_cast<std::size_t>(last - first); }
 };
 
 TextKeyTable textKeys();

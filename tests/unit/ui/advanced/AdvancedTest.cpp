@@ -489,7 +489,7 @@ TEST_F(AdvancedTest, EveryTextOfTheWindowReachesADeclaredControl) {
     ControlTexts texts;
     std::string unresolved;
     for (const TextTarget& target : bindFormTexts(texts, form))
-        unresolved += target.control + " ";
+        unresolved.append(target.control).append(" ");
     EXPECT_EQ(unresolved, "");
 }
 

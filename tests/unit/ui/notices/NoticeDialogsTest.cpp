@@ -457,7 +457,7 @@ TEST_F(NoticeDialogsTest, EveryTextTargetOfTheBuiltWindowsResolvesToADeclaredCon
     for (kit::Form* form : std::initializer_list<kit::Form*>{&mesg, &mesg2, &mesg3}) {
         std::vector<std::string> unresolved;
         for (const ui::TextTarget& target : ui::bindFormTexts(texts, *form))
-            unresolved.push_back(target.control);
+            unresolved.emplace_back(target.control);
         EXPECT_TRUE(unresolved.empty()) << form->className() << " lacks " << unresolved.size()
                                         << " targets, the first: " << unresolved.front();
     }
