@@ -30,10 +30,14 @@ advanced_show_tab() { # index control
 }
 
 # A dialog opened by a button of a page, the window opened first when it is not.
+advanced_enabled() { [[ "$(drv state TFormAdvanced "$1" | tr -d '\r')" == *"enabled=1"* ]]; }
+
 advanced_dialog() { # tab button dialog
     need_login || return 1
     drv wait TFormAdvanced 1000 || advanced_open || return 1
     advanced_show_tab "$1" "$2" || return 1
+    # The opening's reads keep the page's buttons disabled until they end.
+    e2e_poll 30 advanced_enabled "$2" || { e2e_log "$2 stays disabled"; return 1; }
     drv click TFormAdvanced "$2" && drv wait "$3" 10000
 }
 

@@ -21,8 +21,9 @@ void setVisible(std::initializer_list<kit::Control*> controls, bool visible) {
 } // namespace
 
 WanPage::WanPage(kit::TabSheet& sheet, channel::Channel& channel, const MessageCatalogue& catalogue,
-                 WanPageHost& host, AdvancedFlags&, TFormPPPoEAdvancedSettings& pppoe)
-    : sheet_(sheet), channel_(channel), catalogue_(catalogue), host_(host), pppoe_(pppoe) {
+                 WanPageHost& host, AdvancedFlags& flags, TFormPPPoEAdvancedSettings& pppoe)
+    : sheet_(sheet), channel_(channel), catalogue_(catalogue), host_(host), pppoe_(pppoe),
+      flags_(flags) {
     RBWANAutomatic.setChecked(true);
     RBDNSAutoYes.setChecked(true);
     for (kit::Edit* text : {&EdtPPPoEUserName, &PasswordEdtPPPoEPassword, &EdtPPPoEPassword})
@@ -41,9 +42,12 @@ WanPage::WanPage(kit::TabSheet& sheet, channel::Channel& channel, const MessageC
 }
 
 void WanPage::refreshFromRouter() {
+    const unsigned opening = flags_.closings;
     const bool read = channel_.sendCommand_WANInfo(channel::kDirectionGet);
     const channel::WanSettings wan = channel_.snapshot().wan;
-    kit::post([this, read, wan] {
+    kit::post([this, read, wan, opening] {
+        // A read that ended as the window closed belongs to that opening, not the next.
+        if (flags_.closings != opening) return;
         fill(read, wan);
         ready_ = true;
         routerValuesShown_ = read;

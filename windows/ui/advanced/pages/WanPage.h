@@ -23,7 +23,7 @@ class WanPageHost : public AdvancedPageHost, public MessageTextHost {};
 class WanPage {
   public:
     // Its handlers only show and hide controls or send on the user's click, so the window's
-    // loading and full-refresh flags hold nothing back here.
+    // loading and full-refresh flags hold nothing back here; its closings drop a late read.
     WanPage(kit::TabSheet& sheet, channel::Channel& channel, const MessageCatalogue& catalogue,
             WanPageHost& host, AdvancedFlags& flags, TFormPPPoEAdvancedSettings& pppoe);
 
@@ -112,6 +112,7 @@ class WanPage {
     const MessageCatalogue& catalogue_;
     WanPageHost& host_;
     TFormPPPoEAdvancedSettings& pppoe_;
+    const AdvancedFlags& flags_;
     bool ready_ = false;
     bool routerValuesShown_ = false; // the last read succeeded and filled the page
 };

@@ -91,10 +91,13 @@ void WirelessProfilePage::TabSheetWirelessProfileShow() {
     ListViewWirelessProfile.clear();
     host_.reapplyLanguageCharset();
     startPageWorker(channel_, flags_, [this] {
+        const unsigned opening = flags_.closings;
         kit::beginBusy();
         const bool read = channel_.sendCommand_ConProfile(channel::kDirectionGet);
         kit::endBusy();
-        kit::post([this, read] {
+        kit::post([this, read, opening] {
+            // A read that ended as the window closed belongs to that opening, not the next.
+            if (flags_.closings != opening) return restartTimers();
             if (read) profilesKnown_ = true;
             LabProfilesUnread.setCaption(catalogue_.text(Msg::Mesg2_Error9));
             // The message takes the list's place: an empty list would look like no profiles.
