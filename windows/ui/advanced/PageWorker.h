@@ -11,4 +11,8 @@ namespace ui {
 
 void startPageWorker(channel::Channel& channel, AdvancedFlags& flags, std::function<void()> body);
 
+// The window's closings when the calling page worker started (the current count elsewhere): a
+// result is for the window only while the count still reads the same.
+unsigned workerOpening(const AdvancedFlags& flags);
+
 } // namespace ui

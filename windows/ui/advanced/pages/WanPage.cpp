@@ -2,6 +2,7 @@
 
 #include "channel/Address.h"
 #include "kit/EventLoop.h"
+#include "ui/advanced/PageWorker.h"
 #include "ui/edits/AddressValidation.h"
 #include "ui/notices/Mesg2.h"
 
@@ -42,7 +43,7 @@ WanPage::WanPage(kit::TabSheet& sheet, channel::Channel& channel, const MessageC
 }
 
 void WanPage::refreshFromRouter() {
-    const unsigned opening = flags_.closings;
+    const unsigned opening = workerOpening(flags_);
     const bool read = channel_.sendCommand_WANInfo(channel::kDirectionGet);
     const channel::WanSettings wan = channel_.snapshot().wan;
     kit::post([this, read, wan, opening] {

@@ -91,7 +91,7 @@ void WirelessProfilePage::TabSheetWirelessProfileShow() {
     ListViewWirelessProfile.clear();
     host_.reapplyLanguageCharset();
     startPageWorker(channel_, flags_, [this] {
-        const unsigned opening = flags_.closings;
+        const unsigned opening = workerOpening(flags_);
         kit::beginBusy();
         const bool read = channel_.sendCommand_ConProfile(channel::kDirectionGet);
         kit::endBusy();
