@@ -146,6 +146,10 @@ advanced_wan_change_waits_for_the_read() {
         { e2e_log "Apply before the read was not refused"; return 1; }
     e2e_shot advanced-wan-refused-while-read
     drv click TFormMesg2 btnOK && drv gone TFormMesg2 5000 || return 1
+    # The page keeps an earlier opening's texts: the read has landed once routersim answered it.
+    e2e_poll 40 advanced_requested_since "$seen" "action_mode=get_wan_info" >/dev/null ||
+        { e2e_log "the window never read the WAN settings"; return 1; }
+    sleep 1
     drv expect TFormAdvanced EdtPPPoEUserName "olduser" 30000 ||
         { e2e_log "the read did not land: $(drv text TFormAdvanced EdtPPPoEUserName)"; return 1; }
     ! advanced_requested_since "$seen" "action_mode=set_wan_info" >/dev/null ||

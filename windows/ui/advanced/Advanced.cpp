@@ -79,6 +79,8 @@ void TFormAdvanced::FormShow() {
     if (busy_) return;
     busy_ = true;
     firstOpen_ = true;
+    // Shown again without a close in between: what the pages show waits for this read too.
+    clearKnownFlags();
     host_.setNotificationTimer(false);
     host_.setSurveyStateTimer(false);
     kit::pumpWait(kBeforeRefreshMs, true);
