@@ -128,6 +128,9 @@ e2e_link_fonts() { # [language]
     thai) links="$thai\0$latin\0$japanese\0$chinese" ;;
     *) links="$latin\0$japanese\0$chinese\0$thai" ;;
     esac
+    # The prefix keeps the links: languages of the same script need no new ones.
+    [ "$links" != "${E2E_FONT_LINKS:-}" ] || return 0
+    E2E_FONT_LINKS=$links
     for face in Tahoma "Microsoft Sans Serif" "MS Shell Dlg" "MS Shell Dlg 2"; do
         e2e_reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
             /v "$face" /t REG_MULTI_SZ /d "$links"

@@ -16,12 +16,13 @@ advanced_open() {
 }
 
 # Picks a tab until a control of its page shows: a tab picked while the window is still opening
-# gives way to the page the opening asked for.
-advanced_show_tab() { # index control
+# gives way to the page the opening asked for. Once the opening has ended, a shorter pause
+# (seconds) will do.
+advanced_show_tab() { # index control [pause]
     local shown=""
     for _ in $(seq 40); do
         drv tab TFormAdvanced PageControlAdvanced "$1" || return 1
-        sleep 0.5
+        sleep "${3:-0.5}"
         shown=$(drv state TFormAdvanced "$2" | tr -d '\r')
         [[ "$shown" == *"visible=1"* ]] && return 0
     done

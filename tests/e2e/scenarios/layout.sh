@@ -25,14 +25,15 @@ layout_view() { # view form
         printf '%s\t%s\t%s\t-\tnot opened\n' "$(layout_cell)" "$1" "$2" >>"$LAYOUT_FINDINGS"
         return 1
     fi
-    local form control what
+    local form control what at
     while IFS=$'\t' read -r form control what; do
-        [ "$control" = - ] && continue
+        # The check's last line ends with the window's place on the screen.
+        [ "$control" = - ] && at=${what#* at } && continue
         printf '%s\t%s\t%s\t%s\t%s\n' "$(layout_cell)" "$1" "$form" "$control" "$what"
     done <"$raw" >>"$LAYOUT_FINDINGS"
     printf '%s\t%s\n' "$(layout_cell)" "$1" >>"$LAYOUT_VIEWS"
     local left top right bottom shot
-    read -r left top right bottom < <(drv rect "$2" | tr -d '\r')
+    read -r left top right bottom <<<"$at"
     shot=$E2E_WORK/gallery/$1-$LAYOUT_LANGUAGE-$LAYOUT_DPI.png
     import -display "$E2E_X" -window root -crop "$((right - left))x$((bottom - top))+$left+$top" \
         +repage "$shot" 2>/dev/null
@@ -44,7 +45,7 @@ layout_missing() { # view
 
 # A dialog opened by a button of an advanced page, checked and closed again.
 layout_page_dialog() { # view tab-index button dialog
-    if advanced_show_tab "$2" "$3" && drv click TFormAdvanced "$3" && drv wait "$4" 10000; then
+    if advanced_show_tab "$2" "$3" 0.1 && drv click TFormAdvanced "$3" && drv wait "$4" 10000; then
         layout_view "$1" "$4"
         drv close "$4"
         drv gone "$4" 5000
@@ -53,11 +54,19 @@ layout_page_dialog() { # view tab-index button dialog
     fi
 }
 
+layout_shown() { [[ "$(drv state TFormAdvanced "$1" | tr -d '\r')" == *"visible=1"* ]]; }
+
+# The page takes the click once it has read the router.
+layout_pppoe_shown() { drv click TFormAdvanced RBWANPPPoE && layout_shown LabMoreConfig; }
+
 layout_advanced() {
     local index
     advanced_open || { layout_missing advanced; return 1; }
+    # Each page is measured with what the router answered, and a tab picked meanwhile would give
+    # way to the page the opening shows.
+    e2e_poll 30 advanced_enabled btnEditPrivate
     for index in "${!LAYOUT_TABS[@]}"; do
-        if advanced_show_tab "$index" "${LAYOUT_TAB_CONTROLS[$index]}"; then
+        if advanced_show_tab "$index" "${LAYOUT_TAB_CONTROLS[$index]}" 0.1; then
             layout_view "advanced-${LAYOUT_TABS[$index]}" TFormAdvanced
         else
             layout_missing "advanced-${LAYOUT_TABS[$index]}"
@@ -69,9 +78,9 @@ layout_advanced() {
     layout_page_dialog profile 4 btnAdd TFormWirelessProfileEdit
     # With an Ethernet uplink the Ethernet WAN tab takes the Wireless Profile tab's place.
     sim_state '{"router":{"wan_state":1}}'
-    if advanced_show_tab 4 RBWANAutomatic; then
+    if advanced_show_tab 4 RBWANAutomatic 0.1; then
         layout_view advanced-wan TFormAdvanced
-        drv click TFormAdvanced RBWANPPPoE && sleep 0.5
+        e2e_poll 10 layout_pppoe_shown
         layout_view advanced-wan-pppoe TFormAdvanced
         if drv click TFormAdvanced LabMoreConfig && drv wait TFormPPPoEAdvancedSettings 10000; then
             layout_view pppoe TFormPPPoEAdvancedSettings
@@ -126,7 +135,6 @@ layout_guest_popup() {
 layout_language() { # registry name, DPI
     LAYOUT_LANGUAGE=$1
     LAYOUT_DPI=$2
-    app_stop
     # Each language starts from the router as it was: no uplink and no stored profile, so
     # Connect asks for the key; and a guest waits for approval.
     sim_state "$LAYOUT_ROUTER"
@@ -134,6 +142,7 @@ layout_language() { # registry name, DPI
     e2e_reg "HKLM\\$E2E_SETTINGS_KEY" /v Language /d "$1"
     e2e_reg "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d "$2"
     e2e_link_fonts "$1"
+    # The start ends the cell before's program (the router was put back meanwhile).
     app_start || { layout_missing code-dialog; return 1; }
     layout_view code-dialog TFormAdministration
     if enter_code "$WRONG_CODE" && drv wait TFormMesg2 20000; then
@@ -143,13 +152,16 @@ layout_language() { # registry name, DPI
         layout_missing message
     fi
     need_login || { layout_missing site-survey; return 1; }
-    layout_guest_popup
+    # The guest pop-up comes with the first poll of waiting guests, seconds after the login:
+    # the site survey window and the join are checked meanwhile.
     if drv wait TFormSiteSurvey 30000 && e2e_poll 30 survey_listed; then
         layout_view site-survey TFormSiteSurvey
         layout_key_prompt_and_connecting
+        layout_guest_popup
         layout_advanced
     else
         layout_missing site-survey
+        layout_guest_popup
     fi
 }
 
@@ -203,18 +215,24 @@ layout_checked() {
     LAYOUT_ROUTER=$(e2e_sim_admin GET /admin/state |
         jq -c '.router | {router: {uplink, profiles, popup_enabled, guests}}')
     export KIT_LAYOUT_CHECK="Z:${E2E_WORK//\//\\}\\layout-raw.tsv"
-    local language dpi cell cells=$LAYOUT_CELLS
+    # The survey's scan ends at the first poll: the list is what is measured, not the wait.
+    LAYOUT_SCAN_POLLS=$(e2e_sim_admin GET /admin/state |
+        jq -c '{settings: {scan_polls: .settings.scan_polls}}')
+    sim_state '{"settings":{"scan_polls":1}}'
+    local language dpi cell start cells=$LAYOUT_CELLS
     if [ -z "$cells" ]; then
         for language in $LAYOUT_LANGUAGES; do
             for dpi in $LAYOUT_DPIS; do cells+=" $language@$dpi"; done
         done
     fi
     for cell in $cells; do
-        e2e_log "layout: ${cell%@*} at ${cell#*@} DPI"
+        start=$SECONDS
         layout_language "${cell%@*}" "${cell#*@}"
+        e2e_log "layout: ${cell%@*} at ${cell#*@} DPI checked in $((SECONDS - start)) s"
     done
     app_stop
     sim_state "$LAYOUT_ROUTER"
+    sim_state "$LAYOUT_SCAN_POLLS"
     e2e_reg "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d 96
     e2e_wine reg delete "HKLM\\$E2E_SETTINGS_KEY" /v Language /f >/dev/null 2>&1
     e2e_link_fonts English

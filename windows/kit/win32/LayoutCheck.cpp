@@ -104,7 +104,10 @@ class Check {
             std::fprintf(file, "%s\t%s\t%s\n", form.c_str(),
                          platform::fromWide(nameOrClass(finding.window)).c_str(),
                          platform::fromWide(finding.what).c_str());
-        std::fprintf(file, "%s\t-\tchecked %d controls\n", form.c_str(), checked_);
+        RECT at = {};
+        GetWindowRect(form_, &at);
+        std::fprintf(file, "%s\t-\tchecked %d controls at %ld %ld %ld %ld\n", form.c_str(),
+                     checked_, at.left, at.top, at.right, at.bottom);
         std::fclose(file);
     }
 

@@ -3,8 +3,8 @@
 // "KitLayoutCheck" measures every shown control: its text in its own font against its box
 // (wrapped where the control wraps), its box against its parent, and whether Tab reaches it.
 // It appends one line per finding ("FORM<tab>CONTROL<tab>what"), then "FORM<tab>-<tab>checked
-// N controls", to the file named by the environment variable KIT_LAYOUT_CHECK; without that
-// variable the message does nothing.
+// N controls at LEFT TOP RIGHT BOTTOM" (the window's place on the screen), to the file named by
+// the environment variable KIT_LAYOUT_CHECK; without that variable the message does nothing.
 #include <windows.h>
 
 namespace kit {
