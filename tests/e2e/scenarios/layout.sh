@@ -116,9 +116,12 @@ layout_key_prompt_and_connecting() {
     else
         layout_missing connecting
     fi
-    # The join ends before the next language puts the router back as it was.
-    e2e_poll 30 office_joined
+    # The join ends before the next language puts the router back as it was, and the list
+    # marks the network joined.
+    e2e_poll 30 office_joined && e2e_poll 30 layout_marked_joined
 }
+
+layout_marked_joined() { survey_rows | grep -q "^OfficeWpa2	[^	]"; }
 
 # The pop-up the router's waiting guest brings up at login (the language's router state has it).
 layout_guest_popup() {
@@ -153,11 +156,12 @@ layout_language() { # registry name, DPI
     fi
     need_login || { layout_missing site-survey; return 1; }
     # The guest pop-up comes with the first poll of waiting guests, seconds after the login:
-    # the site survey window and the join are checked meanwhile.
+    # the join is checked meanwhile. The site survey window is checked once it lists the
+    # network joined (its status column translated) and the pop-up is gone from its corner.
     if drv wait TFormSiteSurvey 30000 && e2e_poll 30 survey_listed; then
-        layout_view site-survey TFormSiteSurvey
         layout_key_prompt_and_connecting
         layout_guest_popup
+        layout_view site-survey TFormSiteSurvey
         layout_advanced
     else
         layout_missing site-survey

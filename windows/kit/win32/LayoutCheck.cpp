@@ -20,6 +20,8 @@ namespace {
 constexpr int kButtonPadding = 6;
 constexpr int kCheckGap = 4;
 constexpr int kHeaderPadding = 12;
+// Room a list view keeps around a cell's text.
+constexpr int kCellPadding = 12;
 // Rounding of dialog units to pixels.
 constexpr int kSlack = 1;
 
@@ -75,8 +77,10 @@ class Check {
             button(window, box);
         else if (kind == WC_TABCONTROLW)
             tabs(window, box);
-        else if (kind == WC_LISTVIEWW)
+        else if (kind == WC_LISTVIEWW) {
             columns(window);
+            cells(window);
+        }
         insideParent(window, kind);
     }
 
@@ -185,6 +189,29 @@ class Check {
                 find(window, L"column " + std::to_wstring(column) + L" needs " +
                                  px(need.cx + kHeaderPadding) + L", it is " + px(item.cxy));
         }
+    }
+
+    // Every cell of the shown columns: a cut text shows an ellipsis instead of its end.
+    void cells(HWND window) {
+        HWND header = ListView_GetHeader(window);
+        if (!header) return;
+        const int columns = Header_GetItemCount(header);
+        const int rows = ListView_GetItemCount(window);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                wchar_t text[260] = {};
+                ListView_GetItemText(window, row, column, text, 260);
+                RECT cell = {};
+                if (!text[0] || ListView_GetColumnWidth(window, column) <= 0 ||
+                    !ListView_GetSubItemRect(window, row, column, LVIR_LABEL, &cell))
+                    continue;
+                const LONG need =
+                    textSize(window, fontOf(window), text, 0, DT_NOPREFIX).cx + kCellPadding;
+                if (need > cell.right - cell.left + kSlack)
+                    find(window, L"row " + std::to_wstring(row) + L" column " +
+                                     std::to_wstring(column) + L" needs " + px(need) +
+                                     L", the cell is " + px(cell.right - cell.left));
+            }
     }
 
     // The box within its parent's client area; a drop-down list's own height does not count.

@@ -172,8 +172,9 @@ class TFormAdvanced : public kit::Form {
         *this, {"RBGuestSSIDDisable", {66, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
     kit::Button btnGuestSetting{
         *this, {"btnGuestSetting", {380, 83, 100, 14}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+    // Two lines where the name's label is long (Spanish).
     kit::Label LabGuestSSID{
-        *this, {"LabGuestSSID", {14, 108, 96, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+        *this, {"LabGuestSSID", {14, 108, 96, 18}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::Label LabGuestSSIDValue{
         *this,
         {"LabGuestSSIDValue", {114, 108, 250, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};

@@ -45,7 +45,8 @@ class TFormPPPoEAdvancedSettings : public kit::Form {
     TFormPPPoEAdvancedSettings(channel::Channel& channel, const MessageCatalogue& catalogue,
                                MessageTextHost& host);
 
-    kit::Label LabWANIPAuto{*this, {"LabWANIPAuto", {7, 9, 130, 10}}};
+    // Two lines where the question is long (French, Italian, Spanish).
+    kit::Label LabWANIPAuto{*this, {"LabWANIPAuto", {7, 9, 130, 17}}};
     kit::RadioButton RBWANIPAutoYes{*this, {"RBWANIPAutoYes", {140, 8, 40, 10}}};
     kit::RadioButton RBWANIPAutoNo{*this, {"RBWANIPAutoNo", {185, 8, 40, 10}}};
     kit::Label LabWANIPAddr{*this, {"LabWANIPAddr", {7, 28, 110, 10}}};
