@@ -132,7 +132,8 @@ class TFormAdvanced : public kit::Form {
     kit::TabSheet TabSheetAdministration{*this, "TabSheetAdministration", PageControlAdvanced};
     kit::TabSheet TabSheetMode{*this, "TabSheetMode", PageControlAdvanced};
 
-    // Wireless Setting: the private network.
+    // Wireless Setting: the private network. The labels on the left have room for a second line
+    // below them where there is one (Spanish, Brazilian).
     kit::Label LabPrivateSSID{
         *this, {"LabPrivateSSID", {14, 14, 96, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::Label LabPrivateSSIDValue{
@@ -147,7 +148,7 @@ class TFormAdvanced : public kit::Form {
         {"LabPasswordValue", {114, 30, 360, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::Label LabHidePrivateSSID{
         *this,
-        {"LabHidePrivateSSID", {14, 50, 96, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+        {"LabHidePrivateSSID", {14, 50, 96, 18}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::GroupBox GroupBoxHidePrivateSSID{*this,
                                           {"GroupBoxHidePrivateSSID",
                                            {110, 42, 130, 22},
@@ -162,7 +163,7 @@ class TFormAdvanced : public kit::Form {
 
     // Wireless Setting: the guest network.
     kit::Label LabGuestSharing{
-        *this, {"LabGuestSharing", {14, 86, 96, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+        *this, {"LabGuestSharing", {14, 86, 96, 18}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::GroupBox GroupBoxGuestSSID{
         *this,
         {"GroupBoxGuestSSID", {110, 78, 130, 22}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
@@ -172,7 +173,6 @@ class TFormAdvanced : public kit::Form {
         *this, {"RBGuestSSIDDisable", {66, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
     kit::Button btnGuestSetting{
         *this, {"btnGuestSetting", {380, 83, 100, 14}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
-    // Two lines where the name's label is long (Spanish).
     kit::Label LabGuestSSID{
         *this, {"LabGuestSSID", {14, 108, 96, 18}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::Label LabGuestSSIDValue{
@@ -181,7 +181,7 @@ class TFormAdvanced : public kit::Form {
     kit::Button btnEditGuest{
         *this, {"btnEditGuest", {420, 105, 60, 14}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::Label LabHideGuestSSID{
-        *this, {"LabHideGuestSSID", {14, 128, 96, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+        *this, {"LabHideGuestSSID", {14, 128, 96, 18}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::GroupBox GroupBoxHideGuestSSID{
         *this,
         {"GroupBoxHideGuestSSID", {110, 120, 130, 22}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
@@ -198,7 +198,7 @@ class TFormAdvanced : public kit::Form {
 
     // Wireless Setting: the router's wireless signal (shown only over USB).
     kit::Label LabRadioControl{
-        *this, {"LabRadioControl", {14, 200, 96, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+        *this, {"LabRadioControl", {14, 200, 96, 18}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::GroupBox GroupBoxRadioControl{
         *this,
         {"GroupBoxRadioControl", {110, 192, 130, 22}, kit::kAnchorLeft, &TabSheetWirelessSetting}};

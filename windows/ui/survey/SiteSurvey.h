@@ -213,7 +213,7 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
     kit::Button btnWLCState{*this, {"btnWLCState", {0, 0, 0, 0}}};
 
     // Guest sharing.
-    kit::Label LabSiteSurveyMsg3{*this, {"LabSiteSurveyMsg3", {7, 194, 100, 9}}};
+    kit::Label LabSiteSurveyMsg3{*this, {"LabSiteSurveyMsg3", {7, 194, 246, 9}}};
     kit::GroupBox GroupBoxGuestSSID{*this, {"GroupBoxGuestSSID", {7, 204, 246, 46}}};
     kit::RadioButton RBGuestSSIDEnable{
         *this, {"RBGuestSSIDEnable", {8, 8, 60, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
