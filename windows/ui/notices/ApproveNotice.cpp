@@ -3,7 +3,7 @@
 namespace ui {
 
 TFormApproveNotice::TFormApproveNotice() : kit::Form("TFormApproveNotice") {
-    declareClientSize(190, 52);
+    declareClientSize(196, 52);
     setStayOnTop(true);
     LabApproveNoticeMsg2.hide();
     btnApprove.onClick = [this] { btnApproveClick(); };

@@ -41,15 +41,15 @@ class TFormApproveNotice : public kit::Form {
   public:
     TFormApproveNotice();
 
-    kit::Label LabApproveNoticeMsg1{*this, {"LabApproveNoticeMsg1", {7, 7, 176, 20}}};
+    kit::Label LabApproveNoticeMsg1{*this, {"LabApproveNoticeMsg1", {7, 7, 182, 20}}};
     // Holds the translated "wants to connect to the Internet." that ends the shown sentence.
-    kit::Label LabApproveNoticeMsg2{*this, {"LabApproveNoticeMsg2", {7, 7, 176, 10}}};
-    kit::Button btnApprove{
-        *this, {"btnApprove", {24, 32, 50, 14}, kit::kAnchorRight | kit::kAnchorBottom}};
+    kit::Label LabApproveNoticeMsg2{*this, {"LabApproveNoticeMsg2", {7, 7, 182, 10}}};
+    kit::Button btnApprove{*this,
+                           {"btnApprove", {7, 32, 58, 14}, kit::kAnchorRight | kit::kAnchorBottom}};
     kit::Button btnIgnore{*this,
-                          {"btnIgnore", {78, 32, 50, 14}, kit::kAnchorRight | kit::kAnchorBottom}};
+                          {"btnIgnore", {69, 32, 58, 14}, kit::kAnchorRight | kit::kAnchorBottom}};
     kit::Button btnBlock{*this,
-                         {"btnBlock", {132, 32, 50, 14}, kit::kAnchorRight | kit::kAnchorBottom}};
+                         {"btnBlock", {131, 32, 58, 14}, kit::kAnchorRight | kit::kAnchorBottom}};
 
     // The guest as the router names it (character references and all) and its MAC text.
     const std::string& userName() const { return userName_; }

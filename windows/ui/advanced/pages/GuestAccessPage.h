@@ -51,13 +51,13 @@ class GuestAccessPage {
     kit::RadioButton RBAccessCode{sheet_.form(),
                                   {"RBAccessCode", {10, 80, 300, 10}, kit::kAnchorLeft, &sheet_}};
     kit::Label LabAccessCodeMsg{sheet_.form(),
-                                {"LabAccessCodeMsg", {22, 92, 460, 18}, kit::kAnchorLeft, &sheet_}};
+                                {"LabAccessCodeMsg", {22, 92, 460, 26}, kit::kAnchorLeft, &sheet_}};
     kit::Label LabAccessCode{sheet_.form(),
-                             {"LabAccessCode", {22, 118, 80, 10}, kit::kAnchorLeft, &sheet_}};
+                             {"LabAccessCode", {22, 124, 80, 10}, kit::kAnchorLeft, &sheet_}};
     kit::Edit EdtAccessCode{sheet_.form(),
-                            {"EdtAccessCode", {106, 116, 60, 12}, kit::kAnchorLeft, &sheet_}};
+                            {"EdtAccessCode", {106, 122, 60, 12}, kit::kAnchorLeft, &sheet_}};
     kit::Button btnEditAccessCode{
-        sheet_.form(), {"btnEditAccessCode", {172, 115, 110, 14}, kit::kAnchorLeft, &sheet_}};
+        sheet_.form(), {"btnEditAccessCode", {172, 121, 110, 14}, kit::kAnchorLeft, &sheet_}};
     // Hidden: the guest network name as the Wireless Setting page shows it, and its editor.
     kit::Label LabGuestSSID1{sheet_.form(),
                              {"LabGuestSSID1", {10, 150, 80, 10}, kit::kAnchorLeft, &sheet_}};

@@ -15,8 +15,8 @@ WirelessProfilePage::WirelessProfilePage(kit::TabSheet& sheet, channel::Channel&
     : sheet_(sheet), channel_(channel), catalogue_(catalogue), host_(host), flags_(flags) {
     LabProfilesUnread.setVisible(false);
     // The key table names the three shown columns; the hidden ones hold the profile's parts.
-    for (const auto& [caption, width] : {std::pair{"", 70},
-                                         {"", 390},
+    for (const auto& [caption, width] : {std::pair{"", 104},
+                                         {"", 356},
                                          {"", 170},
                                          {"Auth", 0},
                                          {"Encrypt", 0},

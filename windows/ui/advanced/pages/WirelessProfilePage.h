@@ -71,7 +71,7 @@ class WirelessProfilePage {
   public:
     kit::Label LabWirelessProfileMsg{sheet_.form(),
                                      {"LabWirelessProfileMsg",
-                                      {7, 7, 486, 20},
+                                      {7, 7, 486, 24},
                                       kit::kAnchorLeft | kit::kAnchorTop | kit::kAnchorRight,
                                       &sheet_}};
     kit::ListView ListViewWirelessProfile{
