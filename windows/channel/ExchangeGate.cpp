@@ -31,7 +31,7 @@ bool ExchangeGate::enter(const std::function<bool()>& giveUp, bool& closeAsked) 
         kit::waitForExchange(settled, [&closeAsked] { closeAsked = true; });
     } else {
         while (!settled())
-            left_.wait(kWaitRoundMs);
+            kit::waitForEvent(left_, kWaitRoundMs);
     }
     return entered;
 }

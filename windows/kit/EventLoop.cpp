@@ -310,6 +310,17 @@ bool Loop::inExchangeWait() {
     return exchangeWaits_ > 0;
 }
 
+bool Loop::waitForEvent(platform::Event& event, uint32_t ms) {
+    bool virtualWorker;
+    {
+        platform::ScopedLock guard(lock_);
+        virtualWorker = virtual_ && kitWorker;
+    }
+    if (!virtualWorker) return event.wait(ms);
+    sleepFor(ms);
+    return false;
+}
+
 void Loop::sleepFor(uint64_t ms) {
     platform::ScopedLock guard(lock_);
     uint64_t deadline = addClamped(nowLocked(), ms);
@@ -528,6 +539,9 @@ void wakeUiThread() {
 }
 void sleepMs(uint32_t ms) {
     Loop::instance().sleepFor(ms);
+}
+bool waitForEvent(platform::Event& event, uint32_t ms) {
+    return Loop::instance().waitForEvent(event, ms);
 }
 void startThread(std::function<void()> body) {
     Loop::instance().startThread(std::move(body));

@@ -17,6 +17,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace platform {
+class Event;
+}
+
 namespace kit {
 
 // Runs `work` on the UI thread, after work posted before it. Safe from any thread.
@@ -57,6 +61,11 @@ void wakeUiThread();
 
 // Waits at least `ms` milliseconds without running anything.
 void sleepMs(uint32_t ms);
+// Waits for `event` at most `ms`; true when it was set. A worker started by the kit sleeps, under
+// the virtual clock, `ms` of virtual time instead and is told false, so that a worker waiting for
+// another thread holds the clock no longer than a sleeping one; the caller checks its condition
+// again.
+bool waitForEvent(platform::Event& event, uint32_t ms);
 
 // Starts a worker thread. The kit counts the workers still running.
 void startThread(std::function<void()> body);

@@ -28,6 +28,7 @@ class Loop {
     void waitForExchange(const std::function<bool()>& done, const std::function<void()>& onClose);
     bool inExchangeWait();
     void sleepFor(uint64_t ms);
+    bool waitForEvent(platform::Event& event, uint32_t ms);
 
     void startThread(std::function<void()> body);
     int runningWorkers();

@@ -1,9 +1,11 @@
 #include "KitTest.h"
 #include "kit/EventLoop.h"
 #include "kit/Timer.h"
+#include "platform/Threads.h"
 
 #include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -57,6 +59,32 @@ TEST_F(WorkerTest, WorkerWaitsInterleaveWithUiTimersInVirtualOrder) {
     ASSERT_TRUE(kit::waitForWorkers());
     EXPECT_EQ(log, (std::vector<std::string>{"worker 1000", "timer 1500", "worker 2000",
                                              "worker 3000", "timer 3000"}));
+}
+
+// A worker waiting for another's signal waits in virtual time: it sees the signal within one of
+// its rounds of the moment it was given, and a thread outside the kit is woken by the signal.
+TEST_F(WorkerTest, AWorkerWaitingForAnEventWaitsInVirtualTime) {
+    platform::Event given;
+    std::atomic<bool> set{false};
+    std::atomic<uint32_t> seenAt{0};
+    kit::startThread([&] {
+        kit::sleepMs(2000);
+        set = true;
+        given.set();
+    });
+    kit::startThread([&] {
+        while (!set)
+            EXPECT_FALSE(kit::waitForEvent(given, 10));
+        seenAt = kit::tickCount();
+    });
+    ASSERT_TRUE(kit::waitForWorkers());
+    EXPECT_GE(seenAt.load(), 2000u);
+    EXPECT_LE(seenAt.load(), 2011u);
+
+    platform::Event outside;
+    std::thread setter([&] { outside.set(); });
+    EXPECT_TRUE(kit::waitForEvent(outside, platform::kWaitForever));
+    setter.join();
 }
 
 TEST_F(WorkerTest, WaitingForWorkersGivesUpAfterTheTimeout) {
