@@ -207,9 +207,9 @@ class TFormSiteSurvey : public kit::Form, private channel::SurveyPollingHost {
     kit::ListView WirelessListView{
         *this, {"WirelessListView", {6, 12, 234, 88}, kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Button btnSiteSurvey{
-        *this, {"btnSiteSurvey", {114, 106, 60, 14}, kit::kAnchorLeft, &GroupBoxWireless}};
+        *this, {"btnSiteSurvey", {102, 106, 66, 14}, kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Button btnConnect{*this,
-                           {"btnConnect", {180, 106, 60, 14}, kit::kAnchorLeft, &GroupBoxWireless}};
+                           {"btnConnect", {174, 106, 66, 14}, kit::kAnchorLeft, &GroupBoxWireless}};
     kit::Button btnWLCState{*this, {"btnWLCState", {0, 0, 0, 0}}};
 
     // Guest sharing.
