@@ -151,26 +151,26 @@ class TFormAdvanced : public kit::Form {
         {"LabHidePrivateSSID", {14, 50, 96, 18}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::GroupBox GroupBoxHidePrivateSSID{*this,
                                           {"GroupBoxHidePrivateSSID",
-                                           {110, 42, 130, 22},
+                                           {110, 42, 138, 22},
                                            kit::kAnchorLeft,
                                            &TabSheetWirelessSetting}};
     kit::RadioButton RBHidePrivateSSIDEnable{
         *this,
-        {"RBHidePrivateSSIDEnable", {6, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxHidePrivateSSID}};
+        {"RBHidePrivateSSIDEnable", {6, 8, 60, 10}, kit::kAnchorLeft, &GroupBoxHidePrivateSSID}};
     kit::RadioButton RBHidePrivateSSIDDisable{
         *this,
-        {"RBHidePrivateSSIDDisable", {66, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxHidePrivateSSID}};
+        {"RBHidePrivateSSIDDisable", {70, 8, 64, 10}, kit::kAnchorLeft, &GroupBoxHidePrivateSSID}};
 
     // Wireless Setting: the guest network.
     kit::Label LabGuestSharing{
         *this, {"LabGuestSharing", {14, 86, 96, 18}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::GroupBox GroupBoxGuestSSID{
         *this,
-        {"GroupBoxGuestSSID", {110, 78, 130, 22}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+        {"GroupBoxGuestSSID", {110, 78, 138, 22}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::RadioButton RBGuestSSIDEnable{
-        *this, {"RBGuestSSIDEnable", {6, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
+        *this, {"RBGuestSSIDEnable", {6, 8, 60, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
     kit::RadioButton RBGuestSSIDDisable{
-        *this, {"RBGuestSSIDDisable", {66, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
+        *this, {"RBGuestSSIDDisable", {70, 8, 64, 10}, kit::kAnchorLeft, &GroupBoxGuestSSID}};
     kit::Button btnGuestSetting{
         *this, {"btnGuestSetting", {380, 83, 100, 14}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::Label LabGuestSSID{
@@ -184,12 +184,12 @@ class TFormAdvanced : public kit::Form {
         *this, {"LabHideGuestSSID", {14, 128, 96, 18}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::GroupBox GroupBoxHideGuestSSID{
         *this,
-        {"GroupBoxHideGuestSSID", {110, 120, 130, 22}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+        {"GroupBoxHideGuestSSID", {110, 120, 138, 22}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::RadioButton RBHideGuestSSIDEnable{
-        *this, {"RBHideGuestSSIDEnable", {6, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxHideGuestSSID}};
+        *this, {"RBHideGuestSSIDEnable", {6, 8, 60, 10}, kit::kAnchorLeft, &GroupBoxHideGuestSSID}};
     kit::RadioButton RBHideGuestSSIDDisable{
         *this,
-        {"RBHideGuestSSIDDisable", {66, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxHideGuestSSID}};
+        {"RBHideGuestSSIDDisable", {70, 8, 64, 10}, kit::kAnchorLeft, &GroupBoxHideGuestSSID}};
     kit::Label LabGuestSSIDAdvancedMsg{*this,
                                        {"LabGuestSSIDAdvancedMsg",
                                         {14, 150, 470, 30},
@@ -201,14 +201,14 @@ class TFormAdvanced : public kit::Form {
         *this, {"LabRadioControl", {14, 200, 96, 18}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::GroupBox GroupBoxRadioControl{
         *this,
-        {"GroupBoxRadioControl", {110, 192, 130, 22}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+        {"GroupBoxRadioControl", {110, 192, 138, 22}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
     kit::RadioButton RBRadioOn{
-        *this, {"RBRadioOn", {6, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxRadioControl}};
+        *this, {"RBRadioOn", {6, 8, 60, 10}, kit::kAnchorLeft, &GroupBoxRadioControl}};
     kit::RadioButton RBRadioOff{
-        *this, {"RBRadioOff", {66, 8, 56, 10}, kit::kAnchorLeft, &GroupBoxRadioControl}};
+        *this, {"RBRadioOff", {70, 8, 64, 10}, kit::kAnchorLeft, &GroupBoxRadioControl}};
     kit::Label LabRadioControlMsg{
         *this,
-        {"LabRadioControlMsg", {250, 200, 230, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
+        {"LabRadioControlMsg", {254, 200, 226, 10}, kit::kAnchorLeft, &TabSheetWirelessSetting}};
 
     GuestAccessPage guestAccessPage;
     GuestManagementPage guestManagementPage;
