@@ -155,17 +155,17 @@ layout_language() { # registry name, DPI
         layout_missing message
     fi
     need_login || { layout_missing site-survey; return 1; }
-    # The guest pop-up comes with the first poll of waiting guests, seconds after the login:
-    # the join is checked meanwhile. The site survey window is checked once it lists the
-    # network joined (its status column translated) and the pop-up is gone from its corner.
+    # The guest pop-up comes with the first poll of waiting guests, seconds after the login; it
+    # is shot first, while nothing of the join covers it.
+    layout_guest_popup
+    # The site survey window is checked once it lists the network joined (its status column
+    # translated).
     if drv wait TFormSiteSurvey 30000 && e2e_poll 30 survey_listed; then
         layout_key_prompt_and_connecting
-        layout_guest_popup
         layout_view site-survey TFormSiteSurvey
         layout_advanced
     else
         layout_missing site-survey
-        layout_guest_popup
     fi
 }
 

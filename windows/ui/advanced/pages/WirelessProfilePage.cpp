@@ -16,7 +16,7 @@ WirelessProfilePage::WirelessProfilePage(kit::TabSheet& sheet, channel::Channel&
     LabProfilesUnread.setVisible(false);
     // The key table names the three shown columns; the hidden ones hold the profile's parts.
     for (const auto& [caption, width] : {std::pair{"", 104},
-                                         {"", 356},
+                                         {"", 346},
                                          {"", 170},
                                          {"Auth", 0},
                                          {"Encrypt", 0},
