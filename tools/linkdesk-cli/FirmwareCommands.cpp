@@ -33,11 +33,6 @@ void printOutcome(const std::string& key,
     std::printf("%s\n", json.str().c_str());
 }
 
-int fail(int status, const std::string& message) {
-    std::fprintf(stderr, "linkdesk-cli: %s\n", message.c_str());
-    return status;
-}
-
 class CliCheckHost : public firmware::CheckHost {
   public:
     explicit CliCheckHost(const FirmwareRun& run) : run_(run) {}

@@ -1,5 +1,7 @@
 #include "Outcome.h"
 
+#include <cstdio>
+
 namespace {
 
 bool startsWith(const std::string& line, const char* prefix) {
@@ -7,6 +9,15 @@ bool startsWith(const std::string& line, const char* prefix) {
 }
 
 } // namespace
+
+int fail(int status, const std::string& message) {
+    std::fprintf(stderr, "linkdesk-cli: %s\n", message.c_str());
+    return status;
+}
+
+int fail(const Failure& failure) {
+    return fail(failure.status, failure.reason);
+}
 
 void ExchangeWatch::see(const std::string& line) {
     if (expectCause_) {

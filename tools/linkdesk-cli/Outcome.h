@@ -16,6 +16,10 @@ struct Failure {
     std::string reason;
 };
 
+// Tells the failure on the standard error and gives its status back, for `return fail(...)`.
+int fail(int status, const std::string& message);
+int fail(const Failure& failure);
+
 class ExchangeWatch {
   public:
     // Every line the channel logs, in order.

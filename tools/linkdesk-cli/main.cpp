@@ -25,15 +25,6 @@
 
 namespace {
 
-int fail(int status, const std::string& message) {
-    std::fprintf(stderr, "linkdesk-cli: %s\n", message.c_str());
-    return status;
-}
-
-int fail(const Failure& failure) {
-    return fail(failure.status, failure.reason);
-}
-
 // The command line has no windows, timers or adapters: the router is where --router says. A
 // one-shot run is over once a request could not be delivered, so it closes at once instead of
 // sitting through the channel's cool-down; a run that waits for a restarting router keeps trying.

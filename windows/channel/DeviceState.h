@@ -103,6 +103,9 @@ struct LinkState {
     uint8_t wan_state = 0;
     uint32_t sw_bridge = 0;
     uint32_t sw_mode = 0;
+
+    // The router reaches its upstream network through a cable in its Ethernet port.
+    bool onEthernetCable() const { return wan_state == 1; }
 };
 
 struct MacClone {

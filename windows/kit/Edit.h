@@ -12,7 +12,9 @@ namespace kit {
 
 class Edit : public Control {
   public:
+    // Typed characters a key filter tells apart.
     static constexpr char32_t kBackspace = 8;
+    static constexpr char32_t kTab = 9;
 
     using Control::Control;
     // Declared: the declaration's text is the field's initial text.

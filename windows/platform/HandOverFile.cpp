@@ -10,7 +10,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include "platform/Utf16.h"
+#include "platform/win32/WideText.h"
 
 #include <windows.h>
 
@@ -52,11 +52,6 @@ std::string freshName() {
 }
 
 #ifdef _WIN32
-std::wstring wide(const std::string& text) {
-    const std::u16string utf16 = utf8ToUtf16(text);
-    return std::wstring(utf16.begin(), utf16.end());
-}
-
 // Full control for this process's user, the administrators and the system; nothing inherited.
 std::wstring privateAccessList() {
     HANDLE token = nullptr;
@@ -85,7 +80,7 @@ bool createPrivately(const std::string& path) {
                             list.c_str(), SDDL_REVISION_1, &descriptor, nullptr))
         return false;
     SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
-    HANDLE file = CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW,
+    HANDLE file = CreateFileW(toWide(path).c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW,
                               FILE_ATTRIBUTE_TEMPORARY, nullptr);
     LocalFree(descriptor);
     if (file == INVALID_HANDLE_VALUE) return false;
@@ -94,7 +89,7 @@ bool createPrivately(const std::string& path) {
 }
 
 bool fillExisting(const std::string& path, const std::string& content) {
-    HANDLE file = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+    HANDLE file = CreateFileW(toWide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     BY_HANDLE_FILE_INFORMATION info{};

@@ -1,11 +1,11 @@
 #include "platform/LocalFile.h"
 
-#include "platform/Utf16.h"
-
 #include <cerrno>
 #include <cstdlib>
 
 #ifdef _WIN32
+#include "platform/win32/WideText.h"
+
 #include <wchar.h>
 #include <windows.h>
 #else
@@ -15,28 +15,21 @@
 namespace platform {
 
 #ifdef _WIN32
-namespace {
-std::wstring wide(const std::string& text) {
-    const std::u16string utf16 = utf8ToUtf16(text);
-    return std::wstring(utf16.begin(), utf16.end());
-}
-} // namespace
-
 std::FILE* openLocalFile(const std::string& path, const char* mode) {
-    return _wfopen(wide(path).c_str(), wide(mode).c_str());
+    return _wfopen(toWide(path).c_str(), toWide(mode).c_str());
 }
 
 bool removeLocalFile(const std::string& path) {
-    return _wremove(wide(path).c_str()) == 0 || errno == ENOENT;
+    return _wremove(toWide(path).c_str()) == 0 || errno == ENOENT;
 }
 
 bool renameLocalFile(const std::string& from, const std::string& to) {
-    return _wrename(wide(from).c_str(), wide(to).c_str()) == 0;
+    return _wrename(toWide(from).c_str(), toWide(to).c_str()) == 0;
 }
 
 std::optional<uint64_t> localFileSize(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data) ||
+    if (!GetFileAttributesExW(toWide(path).c_str(), GetFileExInfoStandard, &data) ||
         (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return std::nullopt;
     return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;

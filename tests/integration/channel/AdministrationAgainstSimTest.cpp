@@ -18,8 +18,6 @@
 
 namespace {
 
-const char kCodeBase64[] = "MTIzNDU2Nzg="; // "12345678", the simulator's default
-
 class AdministrationAgainstSimTest : public ::testing::Test {
   protected:
     AdministrationAgainstSimTest() : admin(sim) {
@@ -35,7 +33,7 @@ class AdministrationAgainstSimTest : public ::testing::Test {
     ~AdministrationAgainstSimTest() override { kit::headless().reset(); }
 
     void SetUp() override {
-        ASSERT_TRUE(channel->sendCommand_SupervisorCode(kCodeBase64));
+        ASSERT_TRUE(channel->sendCommand_SupervisorCode(kSimCodeBase64));
         page->refreshVersion();
         settle();
         admin.clearRequests();

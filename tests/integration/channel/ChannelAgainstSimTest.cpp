@@ -1,6 +1,7 @@
 // The channel over real HTTP against routersim, on real time: the cool-down, the time-outs and
 // the message loop during waits are the real ones.
 #include "SimAdmin.h"
+#include "SimChannel.h"
 #include "channel/Channel.h"
 #include "kit/EventLoop.h"
 #include "kit/Timer.h"
@@ -14,8 +15,6 @@
 namespace {
 
 using namespace channel;
-
-const char kCodeBase64[] = "MTIzNDU2Nzg="; // "12345678", the simulator's default
 
 class Host : public ChannelHost {
   public:
@@ -59,7 +58,7 @@ class ChannelAgainstSimTest : public ::testing::Test {
 };
 
 TEST_F(ChannelAgainstSimTest, LogsInAndReadsAndWritesWithTheExactBytes) {
-    ASSERT_TRUE(channel->sendCommand_SupervisorCode(kCodeBase64));
+    ASSERT_TRUE(channel->sendCommand_SupervisorCode(kSimCodeBase64));
     const std::string token = channel->sessionToken();
     ASSERT_EQ(token.compare(0, 14, "norvane_token="), 0);
 
@@ -109,7 +108,7 @@ TEST_F(ChannelAgainstSimTest, AWrongCodeAnswersWithoutAToken) {
 }
 
 TEST_F(ChannelAgainstSimTest, AnExpiredTokenIsDropped) {
-    ASSERT_TRUE(channel->sendCommand_SupervisorCode(kCodeBase64));
+    ASSERT_TRUE(channel->sendCommand_SupervisorCode(kSimCodeBase64));
     ASSERT_TRUE(channel->sendCommand_WLCState());
     admin.advanceClock(24 * 3600);
     EXPECT_FALSE(channel->sendCommand_WLCState());
@@ -118,7 +117,7 @@ TEST_F(ChannelAgainstSimTest, AnExpiredTokenIsDropped) {
 }
 
 TEST_F(ChannelAgainstSimTest, ADeadRouterBlocksTheChannelForAboutFiveSeconds) {
-    ASSERT_TRUE(channel->sendCommand_SupervisorCode(kCodeBase64));
+    ASSERT_TRUE(channel->sendCommand_SupervisorCode(kSimCodeBase64));
     admin.fault({{"kind", "drop"}, {"action", "get_version"}, {"count", 1}});
 
     std::vector<bool> duringCoolDown;
@@ -171,7 +170,7 @@ TEST_F(ChannelAgainstSimTest, ClosingEndsTheCoolDownWithinOneRound) {
 }
 
 TEST_F(ChannelAgainstSimTest, ASlowRouterHoldsTheUiTimersUntilItHasAnswered) {
-    ASSERT_TRUE(channel->sendCommand_SupervisorCode(kCodeBase64));
+    ASSERT_TRUE(channel->sendCommand_SupervisorCode(kSimCodeBase64));
     admin.fault({{"kind", "slow"}, {"action", "get_state"}, {"delay_ms", 1500}, {"count", 1}});
     int ticks = 0;
     kit::Timer heartbeat(100);
@@ -185,7 +184,7 @@ TEST_F(ChannelAgainstSimTest, ASlowRouterHoldsTheUiTimersUntilItHasAnswered) {
 }
 
 TEST_F(ChannelAgainstSimTest, ARouterSlowerThanTheTimeOutFails) {
-    ASSERT_TRUE(channel->sendCommand_SupervisorCode(kCodeBase64));
+    ASSERT_TRUE(channel->sendCommand_SupervisorCode(kSimCodeBase64));
     admin.fault({{"kind", "slow"}, {"action", "get_state"}, {"delay_ms", 6000}, {"count", 1}});
     kit::Timer closer(3600); // ends the cool-down that follows
     closer.onTimer = [&] { host.closingFlag = true; };
@@ -204,7 +203,7 @@ TEST_F(ChannelAgainstSimTest, ARouterSlowerThanTheTimeOutFails) {
 // than it got fails and leaves its section as the last whole reply left it; lists stay within
 // their slots; an oversized body is refused whole, quickly; and the session goes on.
 TEST_F(ChannelAgainstSimTest, MalformedRepliesNeverBreakTheParser) {
-    ASSERT_TRUE(channel->sendCommand_SupervisorCode(kCodeBase64));
+    ASSERT_TRUE(channel->sendCommand_SupervisorCode(kSimCodeBase64));
     ASSERT_TRUE(channel->sendCommand_WANInfo(kDirectionGet));
     ASSERT_TRUE(channel->sendCommand_PrivateWLAP(kDirectionGet));
     const DeviceState read = channel->snapshot();

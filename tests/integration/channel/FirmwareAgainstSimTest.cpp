@@ -14,7 +14,7 @@ namespace {
 
 const std::string kInfo = "/pub/Norvane/LiveUpdate/Release/Wireless/wlan_update_v2.zip";
 
-class Host : public firmware::CheckHost, public firmware::UploadHost {
+class FirmwareHost : public firmware::CheckHost, public firmware::UploadHost {
   public:
     bool closing() const override { return false; }
     void log(const std::string&) override {}
@@ -62,7 +62,7 @@ class FirmwareAgainstSimTest : public ::testing::Test {
     SimAdmin admin;
     std::string folder;
     firmware::CheckSetup setup;
-    Host host;
+    FirmwareHost host;
 };
 
 TEST_F(FirmwareAgainstSimTest, RedirectIsFollowedToTheFileItNames) {

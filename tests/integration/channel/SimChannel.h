@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+// The simulator's default supervisor code, "12345678", as the login sends it.
+inline constexpr char kSimCodeBase64[] = "MTIzNDU2Nzg=";
+
 class SimChannelHost : public channel::ChannelHost {
   public:
     bool closing() const override { return false; }

@@ -30,7 +30,7 @@ class Items {
     }
 };
 
-const std::vector<unsigned char> kMac = {0x02, 0x11, 0x22, 0x33, 0x44, 0x55};
+const std::vector<unsigned char> kMacBytes = {0x02, 0x11, 0x22, 0x33, 0x44, 0x55};
 
 std::vector<uint32_t> sent_types(KernelCapture& kernel) {
     std::vector<uint32_t> types;
@@ -43,21 +43,21 @@ std::vector<uint32_t> sent_types(KernelCapture& kernel) {
 TEST(QueueItems, ForwardsMacItemsAndType5AndSkipsTheRest) {
     KernelCapture kernel;
     Items items;
-    items.add(1, kMac)
+    items.add(1, kMacBytes)
         .add(5, {})
         .add(9, {0, 0, 0, 1})
         .add(2, {1, 2, 3, 4, 5})
-        .add(8, kMac)
+        .add(8, kMacBytes)
         .add(5, {7, 7})
-        .add(7, kMac)
-        .add(3, kMac)
-        .add(4, kMac)
-        .add(6, kMac);
+        .add(7, kMacBytes)
+        .add(3, kMacBytes)
+        .add(4, kMacBytes)
+        .add(6, kMacBytes);
     forward_queue_items(items.bytes.data(), items.bytes.size());
 
     KernelMessage first = kernel.next();
     EXPECT_EQ(first.type, 1u);
-    EXPECT_EQ(first.data, kMac);
+    EXPECT_EQ(first.data, kMacBytes);
     KernelMessage reset = kernel.next();
     EXPECT_EQ(reset.type, 5u);
     EXPECT_TRUE(reset.data.empty());
@@ -67,17 +67,17 @@ TEST(QueueItems, ForwardsMacItemsAndType5AndSkipsTheRest) {
 TEST(QueueItems, StopsAtAnItemRunningPastTheEnd) {
     KernelCapture kernel;
     Items items;
-    items.add(1, kMac).add_raw(2, 6, {1, 2, 3}).add(3, kMac);
+    items.add(1, kMacBytes).add_raw(2, 6, {1, 2, 3}).add(3, kMacBytes);
     forward_queue_items(items.bytes.data(), items.bytes.size() - 14);
     EXPECT_EQ(sent_types(kernel), (std::vector<uint32_t>{1}));
 
     Items huge;
-    huge.add_raw(1, 0xFFFFFFF0u, kMac);
+    huge.add_raw(1, 0xFFFFFFF0u, kMacBytes);
     forward_queue_items(huge.bytes.data(), huge.bytes.size());
     EXPECT_FALSE(kernel.pending());
 
     Items short_tail;
-    short_tail.add(4, kMac);
+    short_tail.add(4, kMacBytes);
     short_tail.bytes.resize(short_tail.bytes.size() + 7, 0);
     forward_queue_items(short_tail.bytes.data(), short_tail.bytes.size());
     EXPECT_EQ(sent_types(kernel), (std::vector<uint32_t>{4}));
@@ -99,9 +99,9 @@ TEST(EventThread, ForwardsQueueMessagesUntilToldToStop) {
         if (!items.empty()) memcpy(message.text + 4, items.data(), items.size());
         ASSERT_EQ(msgsnd(queue, &message, 4 + items.size(), 0), 0);
     };
-    post(kEventForward, Items().add(6, kMac).bytes, 0x123);   // another type: not for us
-    post(999, Items().add(7, kMac).bytes, kEventMessageType); // unknown code: ignored
-    post(kEventForward, Items().add(2, kMac).add(5, {}).bytes, kEventMessageType);
+    post(kEventForward, Items().add(6, kMacBytes).bytes, 0x123);   // another type: not for us
+    post(999, Items().add(7, kMacBytes).bytes, kEventMessageType); // unknown code: ignored
+    post(kEventForward, Items().add(2, kMacBytes).add(5, {}).bytes, kEventMessageType);
     post(kEventStop, {}, kEventMessageType);
     ASSERT_EQ(pthread_join(thread, nullptr), 0);
 
@@ -127,7 +127,7 @@ TEST(EventThread, RefusesAnOversizedMessageAndGoesOn) {
     ASSERT_EQ(msgsnd(queue, &oversized, sizeof oversized.text, 0), 0);
     EventMessage forward{kEventMessageType, {}};
     memcpy(forward.text, &code, 4);
-    std::vector<unsigned char> items = Items().add(3, kMac).bytes;
+    std::vector<unsigned char> items = Items().add(3, kMacBytes).bytes;
     memcpy(forward.text + 4, items.data(), items.size());
     ASSERT_EQ(msgsnd(queue, &forward, 4 + items.size(), 0), 0);
     ASSERT_TRUE(event_queue_stop(queue));

@@ -17,7 +17,7 @@ namespace {
 const std::string kInfo = "/pub/Norvane/LiveUpdate/Release/Wireless/wlan_update_v2.zip";
 const std::string kImage = "/pub/Norvane/wireless/NorvaneWRT/QX-410ZKP_3-0-1-0.zip";
 
-class RecordingHost : public CheckHost {
+class CheckRecordingHost : public CheckHost {
   public:
     bool closing() const override { return false; }
     void log(const std::string& line) override { lines.push_back(line); }
@@ -70,7 +70,7 @@ class FirmwareCheckTest : public ::testing::Test {
     Server server;
     ScratchFolder folder;
     CheckSetup setup;
-    RecordingHost host;
+    CheckRecordingHost host;
 };
 
 } // namespace

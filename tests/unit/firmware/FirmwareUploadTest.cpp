@@ -10,7 +10,7 @@ using platform::ScriptedHttp;
 
 namespace {
 
-class RecordingHost : public UploadHost {
+class UploadRecordingHost : public UploadHost {
   public:
     bool closing() const override { return closeAfterBytes && sent >= closeAfterBytes; }
     void log(const std::string& line) override { lines.push_back(line); }
@@ -50,7 +50,7 @@ class FirmwareUploadTest : public ::testing::Test {
     ScriptedHttp http;
     ScratchFolder folder;
     UploadSetup setup;
-    RecordingHost host;
+    UploadRecordingHost host;
 };
 
 const unsigned char kVersion[4] = {3, 0, 1, 0};

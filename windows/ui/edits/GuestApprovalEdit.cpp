@@ -10,7 +10,6 @@ namespace ui {
 
 namespace {
 constexpr size_t kAccessCodeLength = 8;
-constexpr char32_t kTab = 9;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -48,7 +47,7 @@ void TFormGuestApprovalEdit::FormKeyDown(int& key) {
 }
 
 void TFormGuestApprovalEdit::EdtNewAccessCodeKeyPress(char32_t& key) {
-    if (key == kTab) {
+    if (key == kit::Edit::kTab) {
         key = 0;
         focusNextField(EdtNewAccessCode);
         return;

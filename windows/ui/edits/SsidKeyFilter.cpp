@@ -9,7 +9,6 @@
 namespace ui {
 
 namespace {
-constexpr char32_t kTab = 9;
 constexpr char32_t kDelete = 127;
 
 bool takesFocus(kit::Control* control) {
@@ -28,7 +27,7 @@ void focusNextField(kit::Control& from) {
 }
 
 void filterSsidKey(kit::Edit& field, char32_t& key) {
-    if (key == kTab) {
+    if (key == kit::Edit::kTab) {
         key = 0;
         focusNextField(field);
         return;

@@ -9,6 +9,9 @@
 
 namespace ui {
 
+// The longest key a key field takes: a WPA key of 64 hexadecimal digits.
+constexpr int kKeyFieldLimit = 64;
+
 void filterSsidKey(kit::Edit& field, char32_t& key);
 // Tab in a field with a key filter: the focus goes to the next control that can take it.
 void focusNextField(kit::Control& from);

@@ -11,7 +11,6 @@
 namespace ui {
 
 namespace {
-constexpr int kKeyFieldLimit = 64;
 constexpr int kKeyIndexes = 4;
 } // namespace
 

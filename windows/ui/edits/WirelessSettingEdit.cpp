@@ -6,10 +6,6 @@
 
 namespace ui {
 
-namespace {
-constexpr int kKeyFieldLimit = 64;
-} // namespace
-
 TFormWirelessSettingEdit::TFormWirelessSettingEdit(channel::Channel& channel,
                                                    WirelessSettingEditHost& host)
     : kit::Form("TFormWirelessSettingEdit"), channel_(channel), host_(host) {

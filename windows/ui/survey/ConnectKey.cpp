@@ -1,6 +1,7 @@
 #include "ui/survey/ConnectKey.h"
 
 #include "ui/edits/DialogKeys.h"
+#include "ui/survey/SecurityCodes.h"
 
 #include <algorithm>
 
@@ -10,16 +11,11 @@ namespace {
 
 constexpr int kWidth = 260;
 
-enum Encryption : uint8_t { kWep64 = 1, kWep128 = 2, kWepEitherSize = 6 };
-constexpr uint8_t kAuthShared = 0;
-constexpr uint8_t kAuthOpen = 1;
-constexpr uint8_t kAuthWpaAuto = 6;
-constexpr uint8_t kEncryptTkip = 3;
-constexpr uint8_t kEncryptAes = 4;
+using namespace security;
 
 int maxKeyLength(uint8_t encrypt) {
-    if (encrypt == kWep64) return 10;
-    if (encrypt == kWep128 || encrypt == kWepEitherSize) return 26;
+    if (encrypt == kEncryptWep64) return 10;
+    if (encrypt == kEncryptWep128 || encrypt == kEncryptWepEitherSize) return 26;
     return 64;
 }
 
@@ -34,11 +30,11 @@ bool wep128Length(int length) {
 // Only the length is checked, not the characters.
 bool keyLengthFits(uint8_t encrypt, int length) {
     switch (encrypt) {
-    case kWep64:
+    case kEncryptWep64:
         return wep64Length(length);
-    case kWep128:
+    case kEncryptWep128:
         return wep128Length(length);
-    case kWepEitherSize:
+    case kEncryptWepEitherSize:
         return wep64Length(length) || wep128Length(length);
     case 3:
     case 4:
@@ -55,7 +51,7 @@ Chooser chooserFor(const channel::NetworkKey& request) {
     if (channel::isWepEncryption(request.encrypt) && request.auth != kAuthShared &&
         request.auth != kAuthOpen)
         return Chooser::WepType;
-    if (request.auth == kAuthWpaAuto) return Chooser::SecurityType;
+    if (request.auth == kAuthWpaAutoPersonal) return Chooser::SecurityType;
     return Chooser::None;
 }
 
@@ -181,8 +177,8 @@ void TFormConnectKey::btnConnectKeyOKClick() {
         return;
     }
     applyChoices();
-    if (request_.encrypt == kWepEitherSize)
-        request_.encrypt = wep64Length(length) ? kWep64 : kWep128;
+    if (request_.encrypt == kEncryptWepEitherSize)
+        request_.encrypt = wep64Length(length) ? kEncryptWep64 : kEncryptWep128;
     hide();
     request_.key = key;
     host_.connectWithKey(request_);

@@ -1,11 +1,11 @@
 #include "ui/survey/ProfileMatch.h"
 
+#include "ui/survey/SecurityCodes.h"
+
 namespace ui {
 
 namespace {
-constexpr int kWepEitherSize = 6;
-constexpr int kWpaEitherCipher = 5;
-constexpr int kWpaAutoPersonal = 6;
+using namespace security;
 
 bool oneOf(int value, int a, int b, int c) {
     return value == a || value == b || value == c;
@@ -13,11 +13,14 @@ bool oneOf(int value, int a, int b, int c) {
 } // namespace
 
 bool storedProfileFits(int scannedAuth, int scannedEncrypt, int storedAuth, int storedEncrypt) {
-    if (scannedEncrypt == kWepEitherSize) return oneOf(storedEncrypt, 1, 2, kWepEitherSize);
-    if (scannedAuth != kWpaAutoPersonal && storedAuth != scannedAuth) return false;
-    if (scannedEncrypt != kWpaEitherCipher && storedEncrypt != scannedEncrypt) return false;
-    if (scannedAuth == kWpaAutoPersonal) return oneOf(storedAuth, 3, 2, kWpaAutoPersonal);
-    if (scannedEncrypt == kWpaEitherCipher) return oneOf(storedEncrypt, 3, 4, kWpaEitherCipher);
+    if (scannedEncrypt == kEncryptWepEitherSize)
+        return oneOf(storedEncrypt, kEncryptWep64, kEncryptWep128, kEncryptWepEitherSize);
+    if (scannedAuth != kAuthWpaAutoPersonal && storedAuth != scannedAuth) return false;
+    if (scannedEncrypt != kEncryptWpaEitherCipher && storedEncrypt != scannedEncrypt) return false;
+    if (scannedAuth == kAuthWpaAutoPersonal)
+        return oneOf(storedAuth, kAuthWpaPersonal, kAuthWpa2Personal, kAuthWpaAutoPersonal);
+    if (scannedEncrypt == kEncryptWpaEitherCipher)
+        return oneOf(storedEncrypt, kEncryptTkip, kEncryptAes, kEncryptWpaEitherCipher);
     return true;
 }
 

@@ -12,7 +12,6 @@ namespace {
 constexpr int kAddressChecks = 6;
 constexpr uint32_t kAddressWaitMs = 1000;
 constexpr int kFirstHiddenColumn = ColumnCH;
-constexpr uint8_t kEthernetCable = 1;
 
 bool usableAddress(const std::string& address) {
     return !address.empty() && address != "0.0.0.0" && address.compare(0, 7, "169.254") != 0;
@@ -331,7 +330,7 @@ void TFormSiteSurvey::SiteSurvey_Thread() {
         return;
     }
     const channel::LinkState link = channel_.snapshot().linkState;
-    const Uplink uplink = link.wan_state == kEthernetCable              ? Uplink::Ethernet
+    const Uplink uplink = link.onEthernetCable()                        ? Uplink::Ethernet
                           : link.wwan_state == 0 && link.wan_state == 0 ? Uplink::None
                                                                         : Uplink::Wireless;
     kit::post([this, uplink, link] {

@@ -14,7 +14,6 @@ namespace {
 constexpr uint8_t kJoined = 2;
 constexpr uint8_t kNotJoined = 3;
 constexpr uint8_t kAfterLeavingOrFailing = 2;
-constexpr uint8_t kEthernetCable = 1;
 constexpr uint32_t kNotificationDelayMs = 1000;
 
 bool notJoined(const channel::LinkState& link) {
@@ -167,7 +166,7 @@ void TFormSiteSurvey::applyLinkState(const channel::LinkState& link) {
         LabConnectInternet.setCaption(text(Msg::LabSiteSurveyMsg1Connecting));
         setUplinkPicture(0, "");
     } else if (notJoined(link)) {
-        if (link.wan_state != kEthernetCable && (link.wwan_state != 0 || link.wan_state != 0))
+        if (!link.onEthernetCable() && (link.wwan_state != 0 || link.wan_state != 0))
             showNotConnected();
         if (!host_.connectingShown()) return;
         host_.closeConnecting();
@@ -204,7 +203,7 @@ void TFormSiteSurvey::pollLinkState() {
     const bool answered = channel_.sendCommand_WLCState();
     if (answered) link_ = channel_.snapshot().linkState;
     LabInitializingMsg.hide();
-    if (link_.wan_state == kEthernetCable) {
+    if (link_.onEthernetCable()) {
         if (answered) applyLinkState(link_);
         presentEthernet(link_);
     } else if (link_.wwan_state == 0 && link_.wan_state == 0) {

@@ -7,7 +7,6 @@
 namespace ui {
 
 namespace {
-constexpr char32_t kTab = 9;
 constexpr int kAdaptersLooked = 5;
 
 bool isHex(char c) {
@@ -93,7 +92,7 @@ void MacClonePage::RBMacAutoClick() {
 }
 
 void MacClonePage::EdtMacAddressKeyPress(char32_t& key) {
-    if (key == kTab) {
+    if (key == kit::Edit::kTab) {
         key = 0;
         focusNextField(EdtMacAddress);
         return;
