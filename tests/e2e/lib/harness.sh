@@ -119,9 +119,13 @@ e2e_reg() { e2e_wine reg add "$@" /f >/dev/null 2>&1; }
 # Windows of that language does: Japanese, Chinese and Korean, Thai; every other language
 # (Wine's Tahoma has Latin and Cyrillic, not Greek) a sans serif of Tahoma's kind, so that
 # Greek is not drawn with a wide East Asian font.
+# Thai is shaped with the face's own glyphs, never its linked ones, and Wine's Tahoma has none
+# (a Windows Tahoma has): a Thai start has no Tahoma in the prefix, which makes Tahoma its first
+# linked font, the Thai face, in every character set and in the title bars.
 e2e_link_fonts() { # [language]
     local face links japanese='ipagp.ttf,IPAPGothic' chinese='wqy-microhei.ttc,WenQuanYi Micro Hei'
     local thai='Loma.ttf,Loma' latin='DejaVuSans.ttf,DejaVu Sans' language=${1:-}
+    local fonts=$E2E_PREFIX/drive_c/windows/Fonts
     case "${language,,}" in
     japanese) links="$japanese\0$chinese\0$thai\0$latin" ;;
     chinese* | korean) links="$chinese\0$japanese\0$thai\0$latin" ;;
@@ -131,6 +135,14 @@ e2e_link_fonts() { # [language]
     # The prefix keeps the links: languages of the same script need no new ones.
     [ "$links" != "${E2E_FONT_LINKS:-}" ] || return 0
     E2E_FONT_LINKS=$links
+    if [ "${language,,}" = thai ]; then
+        rm -f "$fonts/tahoma.ttf" "$fonts/tahomabd.ttf"
+    else
+        # Windows has Tahoma, the dialogs' face; Wine's own (fonts-wine) is not found unless it
+        # is among the prefix's fonts, and the first linked font then draws every script.
+        cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$fonts/" \
+            2>/dev/null
+    fi
     for face in Tahoma "Microsoft Sans Serif" "MS Shell Dlg" "MS Shell Dlg 2"; do
         e2e_reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
             /v "$face" /t REG_MULTI_SZ /d "$links"
@@ -143,10 +155,6 @@ e2e_setup_prefix() {
     # A virtual desktop: windows close without the window manager's time-out, and it has a tray.
     e2e_reg 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
     e2e_reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${E2E_SCREEN:-1024x768}"
-    # Windows has Tahoma, the dialogs' face; Wine's own (fonts-wine) is not found unless it is
-    # among the prefix's fonts, and the first linked font then draws every script.
-    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
-        "$E2E_PREFIX/drive_c/windows/Fonts/" 2>/dev/null
     e2e_link_fonts
     # The computer's side of the pair is the router's USB network function.
     e2e_reg "$E2E_NET_CLASS_KEY\\0000" /v NetCfgInstanceId /d "$(e2e_adapter_guid)"
