@@ -42,8 +42,14 @@ rm -rf "$E2E_WORK"
 mkdir -p "$E2E_WORK"
 trap e2e_teardown EXIT
 
-# The driver also writes its complaints to the remarks file.
-drv() { E2E_REMARKS="Z:${E2E_WORK//\//\\}\\remarks.txt" e2e_wine "$E2E_DRIVER" "$@"; }
+# The driver also writes its complaints to the remarks file. A status above 1 (a command it does
+# not know, or Wine's or the system's own) comes with no complaint, so the log names it.
+drv() {
+    E2E_REMARKS="Z:${E2E_WORK//\//\\}\\remarks.txt" e2e_wine "$E2E_DRIVER" "$@"
+    local code=$?
+    ((code <= 1)) || e2e_log "the driver's $1 ended with status $code" >&2
+    return $code
+}
 
 declare -a results
 failed=0
