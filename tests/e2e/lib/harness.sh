@@ -170,7 +170,7 @@ e2e_start_routersim() { # routersim binary
         "$1" --listen "$E2E_ROUTER_IP:$E2E_ROUTER_PORT" --log "$E2E_WORK/requests.jsonl" \
         >"$E2E_WORK/routersim.out" 2>"$E2E_WORK/routersim.err" &
     E2E_ROUTERSIM_PID=$!
-    e2e_poll 10 grep -q ready "$E2E_WORK/routersim.out" || return 1
+    e2e_poll 10 grep -qs ready "$E2E_WORK/routersim.out" || return 1
     # Printed before the ready line: the admin endpoint's token for this run.
     E2E_ROUTERSIM_TOKEN=$(sed -n 's/^routersim admin token //p' "$E2E_WORK/routersim.out")
 }
