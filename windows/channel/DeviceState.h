@@ -1,6 +1,8 @@
 #pragma once
 // The device state record: everything the utility knows about the router, one section per
 // command. Each read command clears its own section before it is sent; the reply fills it.
+#include "channel/SecurityCodes.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -8,9 +10,10 @@
 
 namespace channel {
 
-// Encryption codes 1 (WEP 64), 2 (WEP 128) and 6 (WEP of either size).
 inline bool isWepEncryption(int encrypt) {
-    return encrypt == 1 || encrypt == 2 || encrypt == 6;
+    using namespace security;
+    return encrypt == kEncryptWep64 || encrypt == kEncryptWep128 ||
+           encrypt == kEncryptWepEitherSize;
 }
 
 using MacAddress = std::array<uint8_t, 6>;

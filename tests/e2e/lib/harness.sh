@@ -120,8 +120,8 @@ e2e_reg() { e2e_wine reg add "$@" /f >/dev/null 2>&1; }
 # (Wine's Tahoma has Latin and Cyrillic, not Greek) a sans serif of Tahoma's kind, so that
 # Greek is not drawn with a wide East Asian font.
 # Thai is shaped with the face's own glyphs, never its linked ones, and Wine's Tahoma has none
-# (a Windows Tahoma has): a Thai start has no Tahoma in the prefix, which makes Tahoma its first
-# linked font, the Thai face, in every character set and in the title bars.
+# (a Windows Tahoma has): a Thai start takes Tahoma out of the prefix, so that its first linked
+# font, the Thai face, stands in for it in every character set and in the title bars.
 e2e_link_fonts() { # [language]
     local face links japanese='ipagp.ttf,IPAPGothic' chinese='wqy-microhei.ttc,WenQuanYi Micro Hei'
     local thai='Loma.ttf,Loma' latin='DejaVuSans.ttf,DejaVu Sans' language=${1:-}

@@ -1,7 +1,7 @@
 #include "ui/survey/ConnectKey.h"
 
+#include "channel/SecurityCodes.h"
 #include "ui/edits/DialogKeys.h"
-#include "ui/survey/SecurityCodes.h"
 
 #include <algorithm>
 
@@ -11,11 +11,12 @@ namespace {
 
 constexpr int kWidth = 260;
 
-using namespace security;
+namespace security = channel::security;
 
 int maxKeyLength(uint8_t encrypt) {
-    if (encrypt == kEncryptWep64) return 10;
-    if (encrypt == kEncryptWep128 || encrypt == kEncryptWepEitherSize) return 26;
+    if (encrypt == security::kEncryptWep64) return 10;
+    if (encrypt == security::kEncryptWep128 || encrypt == security::kEncryptWepEitherSize)
+        return 26;
     return 64;
 }
 
@@ -30,15 +31,15 @@ bool wep128Length(int length) {
 // Only the length is checked, not the characters.
 bool keyLengthFits(uint8_t encrypt, int length) {
     switch (encrypt) {
-    case kEncryptWep64:
+    case security::kEncryptWep64:
         return wep64Length(length);
-    case kEncryptWep128:
+    case security::kEncryptWep128:
         return wep128Length(length);
-    case kEncryptWepEitherSize:
+    case security::kEncryptWepEitherSize:
         return wep64Length(length) || wep128Length(length);
-    case 3:
-    case 4:
-    case 5:
+    case security::kEncryptTkip:
+    case security::kEncryptAes:
+    case security::kEncryptWpaEitherCipher:
         return length >= 8;
     default:
         return true;
@@ -48,10 +49,10 @@ bool keyLengthFits(uint8_t encrypt, int length) {
 enum class Chooser { None, WepType, SecurityType };
 
 Chooser chooserFor(const channel::NetworkKey& request) {
-    if (channel::isWepEncryption(request.encrypt) && request.auth != kAuthShared &&
-        request.auth != kAuthOpen)
+    if (channel::isWepEncryption(request.encrypt) && request.auth != security::kAuthShared &&
+        request.auth != security::kAuthOpen)
         return Chooser::WepType;
-    if (request.auth == kAuthWpaAutoPersonal) return Chooser::SecurityType;
+    if (request.auth == security::kAuthWpaAutoPersonal) return Chooser::SecurityType;
     return Chooser::None;
 }
 
@@ -157,11 +158,11 @@ void TFormConnectKey::applyChoices() {
     const bool firstType = cbType.itemIndex() <= 0;
     switch (chooserFor(request_)) {
     case Chooser::WepType:
-        request_.auth = firstType ? kAuthOpen : kAuthShared;
+        request_.auth = firstType ? security::kAuthOpen : security::kAuthShared;
         request_.keyIndex = static_cast<uint8_t>(std::max(cbKeyIndex.itemIndex(), 0) + 1);
         break;
     case Chooser::SecurityType:
-        request_.encrypt = firstType ? kEncryptAes : kEncryptTkip;
+        request_.encrypt = firstType ? security::kEncryptAes : security::kEncryptTkip;
         request_.keyIndex = 0;
         break;
     case Chooser::None:
@@ -177,8 +178,8 @@ void TFormConnectKey::btnConnectKeyOKClick() {
         return;
     }
     applyChoices();
-    if (request_.encrypt == kEncryptWepEitherSize)
-        request_.encrypt = wep64Length(length) ? kEncryptWep64 : kEncryptWep128;
+    if (request_.encrypt == security::kEncryptWepEitherSize)
+        request_.encrypt = wep64Length(length) ? security::kEncryptWep64 : security::kEncryptWep128;
     hide();
     request_.key = key;
     host_.connectWithKey(request_);

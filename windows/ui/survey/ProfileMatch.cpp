@@ -1,11 +1,11 @@
 #include "ui/survey/ProfileMatch.h"
 
-#include "ui/survey/SecurityCodes.h"
+#include "channel/SecurityCodes.h"
 
 namespace ui {
 
 namespace {
-using namespace security;
+namespace security = channel::security;
 
 bool oneOf(int value, int a, int b, int c) {
     return value == a || value == b || value == c;
@@ -13,14 +13,18 @@ bool oneOf(int value, int a, int b, int c) {
 } // namespace
 
 bool storedProfileFits(int scannedAuth, int scannedEncrypt, int storedAuth, int storedEncrypt) {
-    if (scannedEncrypt == kEncryptWepEitherSize)
-        return oneOf(storedEncrypt, kEncryptWep64, kEncryptWep128, kEncryptWepEitherSize);
-    if (scannedAuth != kAuthWpaAutoPersonal && storedAuth != scannedAuth) return false;
-    if (scannedEncrypt != kEncryptWpaEitherCipher && storedEncrypt != scannedEncrypt) return false;
-    if (scannedAuth == kAuthWpaAutoPersonal)
-        return oneOf(storedAuth, kAuthWpaPersonal, kAuthWpa2Personal, kAuthWpaAutoPersonal);
-    if (scannedEncrypt == kEncryptWpaEitherCipher)
-        return oneOf(storedEncrypt, kEncryptTkip, kEncryptAes, kEncryptWpaEitherCipher);
+    if (scannedEncrypt == security::kEncryptWepEitherSize)
+        return oneOf(storedEncrypt, security::kEncryptWep64, security::kEncryptWep128,
+                     security::kEncryptWepEitherSize);
+    if (scannedAuth != security::kAuthWpaAutoPersonal && storedAuth != scannedAuth) return false;
+    if (scannedEncrypt != security::kEncryptWpaEitherCipher && storedEncrypt != scannedEncrypt)
+        return false;
+    if (scannedAuth == security::kAuthWpaAutoPersonal)
+        return oneOf(storedAuth, security::kAuthWpaPersonal, security::kAuthWpa2Personal,
+                     security::kAuthWpaAutoPersonal);
+    if (scannedEncrypt == security::kEncryptWpaEitherCipher)
+        return oneOf(storedEncrypt, security::kEncryptTkip, security::kEncryptAes,
+                     security::kEncryptWpaEitherCipher);
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The router's codes for a network's authentication and encryption, as the site survey and the
-// profile records carry them.
+// The router's codes for a network's authentication and encryption (`wl_auth`, `wl_encrypt`), as
+// its settings, its site survey and the profile records carry them.
 #include <cstdint>
 
-namespace ui::security {
+namespace channel::security {
 
 constexpr uint8_t kAuthShared = 0;
 constexpr uint8_t kAuthOpen = 1;
@@ -18,4 +18,4 @@ constexpr uint8_t kEncryptAes = 4;
 constexpr uint8_t kEncryptWpaEitherCipher = 5;
 constexpr uint8_t kEncryptWepEitherSize = 6;
 
-} // namespace ui::security
+} // namespace channel::security
