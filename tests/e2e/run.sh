@@ -45,10 +45,60 @@ trap e2e_teardown EXIT
 # The driver also writes its complaints to the remarks file. A status above 1 (a command it does
 # not know, or Wine's or the system's own) comes with no complaint, so the log names it.
 drv() {
-    E2E_REMARKS="Z:${E2E_WORK//\//\\}\\remarks.txt" e2e_wine "$E2E_DRIVER" "$@"
-    local code=$?
+    local code
+    if [ "$1" != run ] && [ -z "${E2E_WINEDEBUG:-}" ] && drv_serving; then
+        drv_served "$@"
+    else
+        drv_alone "$@"
+    fi
+    code=$?
     ((code <= 1)) || e2e_log "the driver's $1 ended with status $code" >&2
     return $code
+}
+drv_alone() { E2E_REMARKS=$(drv_remarks) e2e_wine "$E2E_DRIVER" "$@"; }
+drv_remarks() { echo "Z:${E2E_WORK//\//\\}\\remarks.txt"; }
+
+# A Wine process per command costs more processor time than most commands, so one driver serves
+# them all through a pair of FIFOs. It ends with the Wine server; the next command from the
+# run's own shell starts it again, with the environment of that moment, as a process of its own
+# would have had. A command with a Wine trace of its own, one from a subshell while no driver
+# serves, and `run`, whose program takes the caller's environment, still run alone.
+drv_serving() {
+    [ -n "${E2E_DRIVER_PID:-}" ] && kill -0 "$E2E_DRIVER_PID" 2>/dev/null && return 0
+    ((BASH_SUBSHELL == 0)) || return 1
+    drv_stop_serving
+    local in=$E2E_WORK/driver.in out=$E2E_WORK/driver.out
+    rm -f "$in" "$out"
+    mkfifo "$in" "$out" || return 1
+    E2E_REMARKS=$(drv_remarks) e2e_wine "$E2E_DRIVER" serve <"$in" >"$out" 2>>"$E2E_WORK/driver.err" &
+    E2E_DRIVER_PID=$!
+    exec {E2E_DRIVER_IN}>"$in" {E2E_DRIVER_OUT}<"$out"
+}
+drv_stop_serving() {
+    [ -z "${E2E_DRIVER_IN:-}" ] || exec {E2E_DRIVER_IN}>&- {E2E_DRIVER_OUT}<&-
+    unset E2E_DRIVER_IN E2E_DRIVER_OUT E2E_DRIVER_PID
+}
+# The request (word count and words, each ended by a NUL), then the reply's lines up to the one
+# that carries the status. A served command waits a minute at most; a driver silent for five is
+# taken for gone.
+drv_served() {
+    # A subshell writes, so that a driver gone meanwhile ends it, not the run, with SIGPIPE.
+    (printf '%s\0' "$#" "$@" >&"$E2E_DRIVER_IN") 2>/dev/null || { drv_alone "$@"; return; }
+    # The whole reply is read before any of it is passed on: a reader that has seen enough
+    # (grep -q) must not leave the rest for the next command. Like the driver's own output, it
+    # goes unseen by a reader that has gone, without failing the command.
+    local line reply=()
+    while IFS= read -r -t 300 -u "$E2E_DRIVER_OUT" line; do
+        if [[ $line == $'\x1e'* ]]; then
+            ((${#reply[@]} == 0)) || (printf '%s\n' "${reply[@]}") 2>/dev/null
+            line=${line#?}
+            return "${line%$'\r'}"
+        fi
+        reply+=("$line")
+    done
+    e2e_log "the driver stopped answering during $1" >&2
+    kill "$E2E_DRIVER_PID" 2>/dev/null
+    return 3
 }
 
 declare -a results

@@ -3,6 +3,7 @@
 // sends messages, and answers with its exit code: 0 done or true, 1 not so (or timed out),
 // 2 wrong use.
 #include "ListViewReader.h"
+#include "ServedCommands.h"
 #include "WindowFinder.h"
 #include "kit/win32/WindowNames.h"
 
@@ -616,15 +617,23 @@ const std::map<std::wstring, Command>& commands() {
 int usage() {
     for (const auto& entry : commands())
         print(L"usage: driver " + entry.first + L" " + entry.second.usage);
+    print(L"usage: driver serve: runs the commands that come on standard input");
     return 2;
+}
+
+// The command and its arguments.
+int runWords(const Args& words) {
+    if (words.empty()) return usage();
+    auto found = commands().find(words[0]);
+    Args args(words.begin() + 1, words.end());
+    if (found == commands().end() || args.size() < found->second.minArgs) return usage();
+    return found->second.run(args);
 }
 
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc < 2) return usage();
-    auto found = commands().find(argv[1]);
-    Args args(argv + 2, argv + argc);
-    if (found == commands().end() || args.size() < found->second.minArgs) return usage();
-    return found->second.run(args);
+    Args words(argv + 1, argv + argc);
+    if (words.size() == 1 && words[0] == L"serve") return serveCommands(runWords);
+    return runWords(words);
 }
