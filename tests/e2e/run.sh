@@ -97,6 +97,7 @@ drv_served() {
         reply+=("$line")
     done
     e2e_log "the driver stopped answering during $1" >&2
+    pkill -P "$E2E_DRIVER_PID" 2>/dev/null
     kill "$E2E_DRIVER_PID" 2>/dev/null
     return 3
 }

@@ -546,6 +546,7 @@ struct Command {
     size_t minArgs;
     const wchar_t* usage;
     std::function<int(const Args&)> run;
+    bool acts = false; // it clicks, types or sends, as a user would
 };
 
 const std::map<std::wstring, Command>& commands() {
@@ -559,57 +560,58 @@ const std::map<std::wstring, Command>& commands() {
         {L"contains",
          {3, L"FORM NAME TEXT [MS]: the text comes to contain TEXT",
           [](const Args& a) { return expectText(a, false); }}},
-        {L"type", {3, L"FORM NAME TEXT: types the characters", typeCommand}},
-        {L"clear", {2, L"FORM NAME: empties a text field", clearCommand}},
-        {L"click", {2, L"FORM NAME: clicks a button or label", clickCommand}},
-        {L"select", {3, L"FORM NAME INDEX: picks a drop-down entry", selectCommand}},
-        {L"key", {3, L"FORM NAME VK: presses a key in the control", keyCommand}},
-        {L"tab", {3, L"FORM NAME INDEX: picks a page control's visible tab", tabCommand}},
+        {L"type", {3, L"FORM NAME TEXT: types the characters", typeCommand, true}},
+        {L"clear", {2, L"FORM NAME: empties a text field", clearCommand, true}},
+        {L"click", {2, L"FORM NAME: clicks a button or label", clickCommand, true}},
+        {L"select", {3, L"FORM NAME INDEX: picks a drop-down entry", selectCommand, true}},
+        {L"key", {3, L"FORM NAME VK: presses a key in the control", keyCommand, true}},
+        {L"tab", {3, L"FORM NAME INDEX: picks a page control's visible tab", tabCommand, true}},
         {L"state",
          {2, L"FORM NAME: prints visible, enabled, checked (a progress bar: position)",
           stateCommand}},
-        {L"boxkey", {1, L"VK: presses a key in the visible message box", boxKeyCommand}},
+        {L"boxkey", {1, L"VK: presses a key in the visible message box", boxKeyCommand, true}},
         {L"boxclick",
-         {1, L"ID: clicks the visible message box's button of that id", boxClickCommand}},
+         {1, L"ID: clicks the visible message box's button of that id", boxClickCommand, true}},
         {L"rows", {2, L"FORM NAME: prints a list view's rows", rowsCommand}},
         {L"row",
          {3, L"FORM NAME INDEX: clicks a list view's row",
-          [](const Args& a) { return rowCommand(a, RowClick::Left); }}},
+          [](const Args& a) { return rowCommand(a, RowClick::Left); }, true}},
         {L"dblrow",
          {3, L"FORM NAME INDEX: double-clicks a list view's row",
-          [](const Args& a) { return rowCommand(a, RowClick::Double); }}},
+          [](const Args& a) { return rowCommand(a, RowClick::Double); }, true}},
         {L"rightrow",
          {3, L"FORM NAME INDEX: right-clicks a list view's row",
-          [](const Args& a) { return rowCommand(a, RowClick::Right); }}},
-        {L"menukeys", {1, L"VK...: presses keys in the open popup menu", menuKeysCommand}},
+          [](const Args& a) { return rowCommand(a, RowClick::Right); }, true}},
+        {L"menukeys", {1, L"VK...: presses keys in the open popup menu", menuKeysCommand, true}},
         {L"rect", {1, L"FORM: prints the window's left top right bottom", rectCommand}},
         {L"closetime",
          {1, L"FORM [MS]: presses Escape in the window, prints how long until it is gone",
-          closeTimeCommand}},
+          closeTimeCommand, true}},
         {L"exittime",
          {0, L"[MS]: chooses Exit in the open tray menu, prints how long until the utility ended",
-          exitTimeCommand}},
+          exitTimeCommand, true}},
         {L"dump",
          {1, L"FORM: prints the form (shown, enabled, topmost, place) and its named controls",
           dumpCommand}},
         {L"devicechange",
          {2, L"FORM EVENT: sends WM_DEVICECHANGE, prints the answer",
-          [](const Args& a) { return sendCommand(a, WM_DEVICECHANGE); }}},
+          [](const Args& a) { return sendCommand(a, WM_DEVICECHANGE); }, true}},
         {L"queryend",
          {1, L"FORM: sends WM_QUERYENDSESSION, prints the answer",
-          [](const Args& a) { return sendCommand(a, WM_QUERYENDSESSION); }}},
+          [](const Args& a) { return sendCommand(a, WM_QUERYENDSESSION); }, true}},
         {L"layout",
          {1, L"FORM: the form checks its layout into KIT_LAYOUT_CHECK, prints the findings",
-          [](const Args& a) { return sendCommand(a, RegisterWindowMessageW(L"KitLayoutCheck")); }}},
-        {L"close", {1, L"FORM: asks the window to close", closeCommand}},
-        {L"tray", {1, L"left|right: clicks the utility's tray icon", trayCommand}},
+          [](const Args& a) { return sendCommand(a, RegisterWindowMessageW(L"KitLayoutCheck")); },
+          true}},
+        {L"close", {1, L"FORM: asks the window to close", closeCommand, true}},
+        {L"tray", {1, L"left|right: clicks the utility's tray icon", trayCommand, true}},
         {L"windows", {0, L": prints every top-level window", windowsCommand}},
         {L"adapters",
          {0, L": prints the network adapters (name, address, gateway, type)", adaptersCommand}},
         {L"keyaccess", {1, L"KEY: prints the access list of HKLM\\KEY", keyAccessCommand}},
         {L"run",
          {1, L"FILE [PARAMETERS [MS]]: starts FILE through the shell, waits, prints its exit code",
-          runCommand}},
+          runCommand, true}},
     };
     return table;
 }
@@ -621,19 +623,29 @@ int usage() {
     return 2;
 }
 
-// The command and its arguments.
-int runWords(const Args& words) {
+// The command and its arguments. Served commands act at a user's pace: an action comes no sooner
+// than kPaceMs after the command before it ended, as it did when each command was a process of
+// its own; a window that has just appeared or turned enabled is not clicked in the same instant.
+constexpr DWORD kPaceMs = 300;
+
+int runWords(const Args& words, bool paced) {
+    static DWORD lastEnded = GetTickCount() - kPaceMs;
     if (words.empty()) return usage();
     auto found = commands().find(words[0]);
     Args args(words.begin() + 1, words.end());
     if (found == commands().end() || args.size() < found->second.minArgs) return usage();
-    return found->second.run(args);
+    DWORD since = GetTickCount() - lastEnded;
+    if (paced && found->second.acts && since < kPaceMs) Sleep(kPaceMs - since);
+    int code = found->second.run(args);
+    lastEnded = GetTickCount();
+    return code;
 }
 
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     Args words(argv + 1, argv + argc);
-    if (words.size() == 1 && words[0] == L"serve") return serveCommands(runWords);
-    return runWords(words);
+    if (words.size() == 1 && words[0] == L"serve")
+        return serveCommands([](const Args& served) { return runWords(served, true); });
+    return runWords(words, false);
 }
