@@ -109,6 +109,8 @@ struct LinkState {
 
     // The router reaches its upstream network through a cable in its Ethernet port.
     bool onEthernetCable() const { return wan_state == 1; }
+    // The router's Wi-Fi client has joined the network it was told to.
+    bool joined() const { return wlc_state == 2; }
 };
 
 struct MacClone {

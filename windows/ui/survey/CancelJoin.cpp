@@ -2,12 +2,8 @@
 
 namespace ui {
 
-namespace {
-constexpr uint8_t kJoined = 2; // wlc_state
-} // namespace
-
 void CancelJoin(channel::Channel& channel) {
-    if (channel.sendCommand_WLCState() && channel.snapshot().linkState.wlc_state == kJoined) return;
+    if (channel.sendCommand_WLCState() && channel.snapshot().linkState.joined()) return;
     channel.sendCommand_RetryProfile();
 }
 

@@ -11,7 +11,6 @@
 namespace ui {
 
 namespace {
-constexpr uint8_t kJoined = 2;
 constexpr uint8_t kNotJoined = 3;
 constexpr uint8_t kAfterLeavingOrFailing = 2;
 constexpr uint32_t kNotificationDelayMs = 1000;
@@ -152,7 +151,7 @@ void TFormSiteSurvey::applyLinkState(const channel::LinkState& link) {
         restoreCursor();
         return;
     }
-    if (link.wlc_state == kJoined) {
+    if (link.joined()) {
         LabPathwiseMsg1.setCaption(shownSsid(link.wlc_ssid));
         LabPathwiseMsg2.setCaption(text(Msg::LabSiteSurveyMsg2WANConnect));
         LabConnectInternet.setCaption(text(Msg::LabConnectInternetWireless));

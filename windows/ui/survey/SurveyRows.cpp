@@ -76,7 +76,7 @@ bool listedAuth(int auth) {
 
 bool isJoinedNetwork(const std::string& caption, const std::string& bssid,
                      const channel::LinkState& link) {
-    return link.wlc_state == 2 && bssid == bssidText(link.wlc_bssid) &&
+    return link.joined() && bssid == bssidText(link.wlc_bssid) &&
            caption == shownSsid(link.wlc_ssid);
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-const char kKeyPath[] = "Software\\Norvane\\Norvane QX-410ZKP Wireless Router Utilities";
+const char kSettingsKey[] = "Software\\Norvane\\Norvane QX-410ZKP Wireless Router Utilities";
 
 std::vector<uint8_t> utf16le(const std::u16string& text) {
     std::vector<uint8_t> bytes = {0xFF, 0xFE};
@@ -52,14 +52,14 @@ class LanguageFileTest : public ::testing::Test {
         return path_;
     }
     void setLanguageValue(const std::string& name) {
-        registry.putValue(platform::RegistryHive::LocalMachine, kKeyPath, "Language",
+        registry.putValue(platform::RegistryHive::LocalMachine, kSettingsKey, "Language",
                           {platform::RegistryType::String, platform::encodeRegistryString(name)});
     }
     void switchLanguage() { LanguageSwitch(setup(), sinks, kEnglish, true, currentLanguage); }
     ui::LanguageSetup setup() {
         return {registry,
                 systemInfo,
-                kKeyPath,
+                kSettingsKey,
                 path_,
                 [this](const std::string& line) { log.push_back(line); },
                 [this](int charset) { charsets.push_back(charset); }};
@@ -210,7 +210,7 @@ TEST_F(LanguageFileTest, BadFilesLeaveTheEnglishTexts) {
 }
 
 TEST_F(LanguageFileTest, MissingFileAndUnreadableRegistryFallBackQuietly) {
-    registry.denyAccess(platform::RegistryHive::LocalMachine, kKeyPath);
+    registry.denyAccess(platform::RegistryHive::LocalMachine, kSettingsKey);
     systemInfo.uiLanguage = 1031;
     switchLanguage(); // the file was never written
     EXPECT_EQ(currentLanguage, kEnglish);
