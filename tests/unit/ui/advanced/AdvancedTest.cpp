@@ -9,7 +9,9 @@
 #include "ui/notices/Mesg2.h"
 #include "ui/texts/FormTexts.h"
 
+#include <atomic>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -271,11 +273,20 @@ TEST_F(AdvancedTest, ClosingDuringTheOpeningReadCancelsItAndTheReadsAfterIt) {
 TEST_F(AdvancedTest, AChangeCancelledByEscapeSaysNothing) {
     open();
     http.setLatency(2500, kit::sleepMs);
-    // The key arrives while the set waits (it goes out 1 s after the click).
-    kit::startThread([this] {
-        kit::sleepMs(1500);
+    // The key arrives while the set waits: the click comes at the clock's first step, the set
+    // goes out 1 s later and waits 2.5 s. The thread is running before the clock moves and
+    // sleeps to a moment of the clock, so that a start that comes late on a busy machine cannot
+    // move the key.
+    const uint32_t due = kit::tickCount() + 3000;
+    std::atomic<bool> started{false};
+    kit::startThread([this, due, &started] {
+        started = true;
+        const auto left = static_cast<int32_t>(due - kit::tickCount());
+        if (left > 0) kit::sleepMs(static_cast<uint32_t>(left));
         kit::headless().send([this] { kit::testing::pressKey(form, kit::kKeyEscape); });
     });
+    while (!started)
+        std::this_thread::yield();
     clickAndWait(form.RBHideGuestSSIDEnable);
     kit::processMessages();
     EXPECT_FALSE(form.visible());
