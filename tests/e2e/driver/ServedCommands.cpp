@@ -1,4 +1,5 @@
 #include "ServedCommands.h"
+#include "platform/win32/WideText.h"
 
 #include <windows.h>
 
@@ -37,14 +38,6 @@ class RequestReader {
     DWORD filled_ = 0;
 };
 
-std::wstring fromUtf8(const std::string& bytes) {
-    int size =
-        MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-    std::wstring text(size, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), &text[0], size);
-    return text;
-}
-
 } // namespace
 
 int serveCommands(const std::function<int(const std::vector<std::wstring>&)>& run) {
@@ -57,7 +50,7 @@ int serveCommands(const std::function<int(const std::vector<std::wstring>&)>& ru
         std::vector<std::wstring> request;
         for (unsigned long i = 0; i < words; ++i) {
             if (!reader.word(word)) return 2;
-            request.push_back(fromUtf8(word));
+            request.push_back(platform::toWide(word));
         }
         int code = run(request);
         std::printf("%c%d\n", kEndOfReply, code);
